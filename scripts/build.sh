@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Configures and builds QUILMO into build/ (pass another folder and CMake options if you like).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build_dir=${1:-build}
+shift || true
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+cmake --build "$build_dir"

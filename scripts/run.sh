@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Sets up, builds and starts QUILMO.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+scripts/build.sh build
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "No display found: starting QUILMO on a virtual display (xvfb-run)." >&2
+    exec xvfb-run -a build/src/quilmo
+fi
+exec build/src/quilmo

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs what QUILMO needs to build, run and test, from Debian's packages only.
+# Packages already present are left alone; nothing is downloaded from elsewhere.
+set -euo pipefail
+
+packages=(
+    g++ cmake ninja-build pkg-config       # compiler and build
+    qt6-base-dev qt6-base-dev-tools libgl-dev   # Qt 6 Core, Gui, Widgets, Test
+    libgtest-dev libgmock-dev libbenchmark-dev  # unit tests and benchmarks
+    xvfb xauth                              # a display for headless runs
+    fonts-liberation                        # metric-compatible Arial and Courier New
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$package")
+    fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+    exit 0
+fi
+
+echo "Installing: ${missing[*]}"
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+    sudo=(sudo)
+fi
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"

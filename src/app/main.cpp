@@ -1,0 +1,27 @@
+#include "app/MainForm.h"
+#include "app/QtDialogs.h"
+#include "chip/LptPorts.h"
+
+#include <QApplication>
+#include <QLocale>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("QUILMO"));
+
+    QtDialogs dialogs;
+    LptPorts ports;
+    ports.setProblemReport([&dialogs](const QString &message) {
+        // Shown once the current load has finished, never in the middle of one.
+        QMetaObject::invokeMethod(
+            qApp, [&dialogs, message] { dialogs.showError(message); }, Qt::QueuedConnection);
+    });
+
+    const MainFormContext context{QApplication::applicationFilePath(), &dialogs, &ports,
+                                  QLocale::system().decimalPoint().at(0)};
+    TMainForm mainForm(context);
+    dialogs.setParentWindow(&mainForm);
+    mainForm.show();
+    return QApplication::exec();
+}

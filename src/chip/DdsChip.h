@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+#include <functional>
+
+class PortOutput;
+
+enum class tDivMul : quint8 { Divide = 0, Multiply = 1 };
+
+// The DDS chip: clock configuration, hardware range, user band and the two frequency
+// registers. Every frequency assignment shifts its tuning word into the chip through the
+// selected printer port before it returns. All frequencies are in kHz.
+class TDdsChip {
+public:
+    // A linked display control; an empty link skips the write.
+    using TextLink = std::function<void(const QString &text)>;
+    using NotifyEvent = std::function<void(TDdsChip *sender)>;
+
+    static constexpr quint16 Lpt1Address = 0x378;
+    static constexpr quint16 Lpt2Address = 0x37C;
+    static constexpr quint8 InitialPortShadow = 0x60;
+
+    explicit TDdsChip(QChar decimalSeparator, PortOutput *output = nullptr);
+    virtual ~TDdsChip() = default;
+
+    TDdsChip(const TDdsChip &) = delete;
+    TDdsChip &operator=(const TDdsChip &) = delete;
+
+    // Printer-port load protocol.
+    void SetLptPort(int portNumber);
+    void WritePortByte(quint8 value);
+    void SetPortBit(quint8 bitNumber);
+    void ClearPortBit(quint8 bitNumber);
+    void ShiftOutWord(int registerNumber, qint32 word, qint16 count);
+
+    // Configuration and tuning; every setter clamps silently.
+    void SetQuartz(long double value);
+    void SetDivMul(tDivMul value);
+    void SetDivider(qint32 value);
+    void SetBits(qint32 value);
+    void SetUserLimits(long double minimum, long double maximum);
+    void SetFrequency1(long double value);
+    void SetFrequency0(long double value);
+
+    long double GetHardwareMin() const { return HardwareMin; }
+    long double GetHardwareMax() const { return HardwareMax; }
+    long double GetUserMin() const { return UserMin; }
+    long double GetUserMax() const { return UserMax; }
+
+    long double Quartz() const { return FQuartz; }
+    tDivMul DivMul() const { return FDivMul; }
+    qint32 Divider() const { return FDivider; }
+    qint16 Bits() const { return FBits; }
+    long double Clock() const { return FClock; }
+    long double Frequency1() const { return FFrequency1; }
+    long double Frequency0() const { return FFrequency0; }
+    long double TwoPowBits() const { return FTwoPowBits; }
+
+    quint16 PortAddress() const { return FPortAddress; }
+    quint8 PortShadow() const { return FPortShadow; }
+    qint16 PortIndex() const { return FPortIndex; }
+
+    // The value clamped into [low, high], the low bound tested first.
+    static long double Limit(long double value, long double low, long double high);
+    QString FreqToStr(long double value) const;
+
+    // The tuning word that a frequency loads with the current clock and accumulator.
+    qint32 TuningWord(long double frequency) const;
+
+    TextLink QuartzEdit;
+    TextLink DividerEdit;
+    TextLink ClockLabel;
+    TextLink BitsEdit;
+    TextLink HardwareMinLabel;
+    TextLink HardwareMaxLabel;
+    TextLink UserMinLabel;
+    TextLink UserMaxLabel;
+    TextLink Frequency1Edit;
+    TextLink Frequency0Edit;
+    NotifyEvent OnUserMinMaxChange;
+
+protected:
+    virtual void DoUserMinMaxChange();
+
+private:
+    void Recalculate();
+    void LoadFrequency(int registerNumber);
+    void show(const TextLink &link, long double value) const;
+
+    PortOutput *output;
+    QChar decimalSeparator;
+
+    quint16 FPortAddress = 0;
+    quint8 FPortShadow = InitialPortShadow;
+    qint16 FPortIndex = 0;
+
+    long double FQuartz = 55000;
+    qint32 FDivider = 1;
+    tDivMul FDivMul = tDivMul::Divide;
+    qint16 FBits = 32;
+    long double FClock = 0;
+    long double HardwareMin = 0;
+    long double HardwareMax = 0;
+    long double UserMin = 0;
+    long double UserMax = 0;
+    long double FFrequency1 = 0;
+    long double FFrequency0 = 0;
+    long double FTwoPowBits = 1;
+};

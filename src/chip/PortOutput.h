@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QtGlobal>
+
+// Where the chip's load protocol writes: one byte to the data register at an I/O address,
+// and the end of each load, so that a device may send a whole load at once.
+class PortOutput {
+public:
+    virtual ~PortOutput() = default;
+
+    virtual void writeByte(quint16 address, quint8 value) = 0;
+    virtual void endLoad(quint16 address) = 0;
+};

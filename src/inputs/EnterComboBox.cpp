@@ -1,0 +1,33 @@
+#include "inputs/EnterComboBox.h"
+
+#include "inputs/InputEvents.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+TEnterComboBox::TEnterComboBox(QWidget *parent) : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    connect(this, &QComboBox::activated, this, [this] { emit OnClick(this); });
+}
+
+void TEnterComboBox::setMaxLength(int length)
+{
+    lineEdit()->setMaxLength(length);
+}
+
+void TEnterComboBox::keyPressEvent(QKeyEvent *event)
+{
+    if (producesCarriageReturn(event))
+        emit OnKbEnter(this);
+    QComboBox::keyPressEvent(event);
+}
+
+void TEnterComboBox::focusOutEvent(QFocusEvent *event)
+{
+    QComboBox::focusOutEvent(event);
+    if (isFocusMoveWithinWindow(event->reason()))
+        emit OnExit(this);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QComboBox>
+
+// An editable combo box that reports the Enter key typed into its edit part (OnKbEnter)
+// before handing it on, a pick from its list (OnClick) and the loss of the focus (OnExit).
+// Typed texts never become items of the list.
+class TEnterComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit TEnterComboBox(QWidget *parent = nullptr);
+
+    void setMaxLength(int length);
+
+signals:
+    void OnKbEnter(QObject *sender);
+    void OnClick(QObject *sender);
+    void OnExit(QObject *sender);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+};

@@ -1,0 +1,37 @@
+#include "inputs/EnterEdit.h"
+
+#include "inputs/InputEvents.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+TEnterEdit::TEnterEdit(QWidget *parent) : QLineEdit(parent) {}
+
+void TEnterEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (producesCarriageReturn(event))
+        emit OnKbEnter(this);
+    QLineEdit::keyPressEvent(event);
+}
+
+void TEnterEdit::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    if (isFocusMoveWithinWindow(event->reason()))
+        emit OnEnter(this);
+}
+
+void TEnterEdit::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (isFocusMoveWithinWindow(event->reason()))
+        emit OnExit(this);
+}
+
+void TEnterEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit OnClick(this);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QLineEdit>
+
+// A single-line edit that reports the Enter key (OnKbEnter) before handing the key on to its
+// usual processing, and reports gaining and losing the focus and mouse clicks.
+class TEnterEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TEnterEdit(QWidget *parent = nullptr);
+
+signals:
+    void OnKbEnter(QObject *sender);
+    void OnEnter(QObject *sender);
+    void OnExit(QObject *sender);
+    void OnClick(QObject *sender);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};

@@ -1,0 +1,61 @@
+#include "FakeDialogs.h"
+#include "app/Dialogs.h"
+#include "chip/DdsChip.h"
+#include "chip/PortOutput.h"
+#include "tuning/NumberConverter.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Takes every byte and throws it away, so that only the software's cost is measured.
+class DiscardingOutput : public PortOutput {
+public:
+    void writeByte(quint16, quint8 value) override { benchmark::DoNotOptimize(value); }
+    void endLoad(quint16) override {}
+};
+
+void SetFrequency1Load32(benchmark::State &state)
+{
+    DiscardingOutput port;
+    TDdsChip chip(QLatin1Char(','), &port);
+    chip.SetLptPort(1);
+    long double frequency = 3500;
+    for (auto _ : state) {
+        chip.SetFrequency1(frequency);
+        frequency = frequency < 21000 ? frequency + 1.25L : 3500;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(SetFrequency1Load32);
+
+void SetFrequency1WithLinkedField(benchmark::State &state)
+{
+    DiscardingOutput port;
+    TDdsChip chip(QLatin1Char(','), &port);
+    chip.SetLptPort(1);
+    QString shown;
+    chip.Frequency1Edit = [&shown](const QString &text) { shown = text; };
+    long double frequency = 3500;
+    for (auto _ : state) {
+        chip.SetFrequency1(frequency);
+        frequency = frequency < 21000 ? frequency + 1.25L : 3500;
+    }
+    benchmark::DoNotOptimize(shown);
+}
+BENCHMARK(SetFrequency1WithLinkedField);
+
+void ParseDecimal(benchmark::State &state)
+{
+    FakeDialogs dialogs;
+    const NumberConverter numbers(dialogs);
+    const QString text = QStringLiteral("14074,125");
+    for (auto _ : state) {
+        long double value = 0;
+        numbers.ParseDecimal(text, value);
+        benchmark::DoNotOptimize(value);
+    }
+}
+BENCHMARK(ParseDecimal);
+
+} // namespace

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "chip/PortDevice.h"
+#include "chip/PortOutput.h"
+
+#include <QByteArray>
+
+#include <vector>
+
+// Records what the chip writes, address by address, with the ends of the loads.
+class RecordingOutput : public PortOutput {
+public:
+    struct Write {
+        quint16 address;
+        quint8 value;
+        bool operator==(const Write &) const = default;
+    };
+
+    void writeByte(quint16 address, quint8 value) override { writes.push_back({address, value}); }
+    void endLoad(quint16 address) override { loadEnds.push_back(address); }
+
+    QByteArray bytes() const
+    {
+        QByteArray result;
+        for (const Write &w : writes)
+            result.append(static_cast<char>(w.value));
+        return result;
+    }
+    void clear()
+    {
+        writes.clear();
+        loadEnds.clear();
+    }
+
+    std::vector<Write> writes;
+    std::vector<quint16> loadEnds;
+};
+
+// A device that records its bytes and can be told to fail from its n-th write on.
+class RecordingDevice : public PortDevice {
+public:
+    explicit RecordingDevice(QByteArray *sink = nullptr, int failFromWrite = -1)
+        : sink(sink), failFromWrite(failFromWrite)
+    {}
+
+    bool write(quint8 value) override
+    {
+        if (failFromWrite >= 0 && writesSeen++ >= failFromWrite)
+            return false;
+        if (sink)
+            sink->append(static_cast<char>(value));
+        return true;
+    }
+    bool flush() override { return true; }
+    QString description() const override { return QStringLiteral("recording device"); }
+    QString error() const override { return QStringLiteral("Input/output error"); }
+
+private:
+    QByteArray *sink;
+    int failFromWrite;
+    int writesSeen = 0;
+};
