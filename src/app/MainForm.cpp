@@ -1,13 +1,21 @@
 #include "app/MainForm.h"
 
+#include "app/ChipSettings.h"
 #include "app/Dialogs.h"
+#include "app/IniFile.h"
 #include "chip/ConfigurePage.h"
 #include "chip/DdsChip.h"
 #include "chip/LptPorts.h"
 #include "inputs/RadioGroup.h"
+#include "tuning/BandControl.h"
+#include "tuning/DdsControlPage.h"
+#include "tuning/FrequencyEntry.h"
+#include "tuning/PreferencesPage.h"
+#include "tuning/SweepControl.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -16,6 +24,8 @@ namespace {
 
 constexpr QSize ClientSize(493, 229);
 constexpr int TabStripHeight = 18;
+const QString Quilmo = QStringLiteral("QUILMO");
+const QString Port = QStringLiteral("PORT");
 
 QFont pixelFont(const QString &family, int pixels)
 {
@@ -24,34 +34,31 @@ QFont pixelFont(const QString &family, int pixels)
     return font;
 }
 
-QFrame *panel(const QString &name, const QString &hint)
-{
-    auto *frame = new QFrame;
-    frame->setObjectName(name);
-    frame->setToolTip(hint);
-    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    return frame;
-}
-
 } // namespace
 
 TMainForm::TMainForm(const MainFormContext &context, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
-      context(context), numbers(*context.dialogs),
+      context(context), dialogs(*context.dialogs), numbers(dialogs),
       chip(std::make_unique<TDdsChip>(context.decimalSeparator, context.ports))
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("DDS chip controller V1.02"));
-    setWindowIconText(QStringLiteral("QUILMO"));
+    setWindowIconText(Quilmo);
     setFont(pixelFont(QStringLiteral("Arial"), 13));
     setToolTip(QStringLiteral("This page controls the DDS chips operation"));
 
     applyChipDesign();
     buildMenus();
     buildPages();
+    entry = new FrequencyEntry(*chip, numbers, *ddsPage, this);
+    sweep = new SweepControl(*chip, numbers, *ddsPage, *preferencesPage, *entry, this);
+    band = new BandControl(*chip, dialogs, *ddsPage, *entry, *sweep, this);
+    chipSettings = std::make_unique<ChipSettings>(*chip, numbers, *configurePage->RadioDivMul, *entry);
     configurePage->linkChip();
+    entry->linkChip();
+    band->linkChip();
     FormCreate();
 }
 
@@ -88,12 +95,12 @@ void TMainForm::buildPages()
 
     Notebook1 = new QStackedWidget;
     Notebook1->setObjectName(QStringLiteral("Notebook1"));
-    configurePage = new ConfigurePage(*chip, *context.ports, numbers, *context.dialogs);
-    Notebook1->addWidget(panel(QStringLiteral("MainPanel"),
-                               QStringLiteral("This page controls the DDS chips operation")));
-    Notebook1->addWidget(configurePage);
-    Notebook1->addWidget(
-        panel(QStringLiteral("Panel2"), QStringLiteral("Enter your persolally preferences")));
+    ddsPage = new DdsControlPage;
+    configurePage = new ConfigurePage(*chip, *context.ports, numbers, dialogs);
+    preferencesPage = new PreferencesPage;
+    for (QWidget *page : {static_cast<QWidget *>(ddsPage), static_cast<QWidget *>(configurePage),
+                          static_cast<QWidget *>(preferencesPage)})
+        Notebook1->addWidget(page);
     layout->addWidget(Notebook1);
 
     TabSet1 = new QTabBar;
@@ -114,10 +121,10 @@ void TMainForm::buildPages()
 
 void TMainForm::FormCreate()
 {
-    Sweeping = false;
+    sweep->Sweeping = false;
     configurePage->addPortEntries();
-    TabSet1->setCurrentIndex(DdsControlPage);
-    Notebook1->setCurrentIndex(DdsControlPage);
+    TabSet1->setCurrentIndex(DdsControl);
+    Notebook1->setCurrentIndex(DdsControl);
     connect(TabSet1, &QTabBar::currentChanged, this, &TMainForm::TabSet1Click);
 
     // Once more through the setters, so that the linked controls show the configuration.
@@ -128,8 +135,40 @@ void TMainForm::FormCreate()
 
     files = FileNames::forExecutable(context.executablePath);
 
-    configurePage->RadioGroupLPT->SetItemIndex(0);
+    QString error;
+    std::optional<IniFile> ini = IniFile::load(files.IniFileName, &error);
+    if (!ini) {
+        dialogs.showError(QStringLiteral("The settings file %1 cannot be read: %2.\nQUILMO starts "
+                                         "with its default settings and leaves that file alone.")
+                              .arg(files.IniFileName, error));
+        ini.emplace(files.IniFileName);
+    }
+    readSettings(*ini);
+}
+
+void TMainForm::readSettings(const IniFile &ini)
+{
+    readPortAndPosition(ini);
+    chipSettings->read(ini);
+    sweep->readSettings(ini);
+}
+
+void TMainForm::readPortAndPosition(const IniFile &ini)
+{
+    for (int port = 1; port <= LptPorts::Count; ++port) {
+        context.ports->setDeviceName(port, ini.readString(Port, QStringLiteral("LPT%1").arg(port),
+                                                          LptPorts::defaultDeviceName(port)));
+    }
+    // A negative entry has no meaning; it is read as LPT1 like a missing one.
+    const int portEntry = std::max<int>(ini.readInteger(Quilmo, QStringLiteral("lptport"), 0), 0);
+    configurePage->RadioGroupLPT->SetItemIndex(portEntry);
     chip->SetLptPort(configurePage->RadioGroupLPT->ItemIndex() + 1);
+
+    const int left = ini.readInteger(Quilmo, QStringLiteral("mainLeft"), -1);
+    const int top = ini.readInteger(Quilmo, QStringLiteral("mainTop"), -1);
+    centreWhenShown = left == -1 || top == -1;
+    if (!centreWhenShown)
+        move(left, top);
 }
 
 void TMainForm::FormCloseQuery(bool &canClose)
@@ -137,7 +176,42 @@ void TMainForm::FormCloseQuery(bool &canClose)
     canClose = true;
 }
 
-void TMainForm::FormDestroy() {}
+void TMainForm::FormDestroy()
+{
+    // Opened anew, so that what the user changed in the file meanwhile stays.
+    QString error;
+    std::optional<IniFile> ini = IniFile::load(files.IniFileName, &error);
+    if (ini) {
+        writeSettings(*ini);
+        if (!ini->save(&error))
+            ini.reset();
+    }
+    if (!ini) {
+        dialogs.showError(QStringLiteral("The settings could not be saved to %1: %2.")
+                              .arg(files.IniFileName, error));
+    }
+}
+
+void TMainForm::writeSettings(IniFile &ini) const
+{
+    writePortAndPosition(ini);
+    sweep->writeStepBox(ini);
+    chipSettings->write(ini);
+    sweep->writePreferences(ini);
+    for (int port = 1; port <= LptPorts::Count; ++port)
+        ini.writeString(Port, QStringLiteral("LPT%1").arg(port), context.ports->deviceName(port));
+}
+
+void TMainForm::writePortAndPosition(IniFile &ini) const
+{
+    ini.writeString(Quilmo, QStringLiteral("IniFile"), files.IniFileName);
+    ini.writeString(Quilmo, QStringLiteral("DbFile"), files.DbFileName);
+    ini.writeString(Quilmo, QStringLiteral("BandFile"), files.BandFileName);
+    ini.writeString(Quilmo, QStringLiteral("HelpFile"), files.HelpFileName);
+    ini.writeInteger(Quilmo, QStringLiteral("LptPort"), configurePage->RadioGroupLPT->ItemIndex());
+    ini.writeInteger(Quilmo, QStringLiteral("mainLeft"), x());
+    ini.writeInteger(Quilmo, QStringLiteral("mainTop"), y());
+}
 
 void TMainForm::Exit1Click()
 {
@@ -148,9 +222,9 @@ void TMainForm::TabSet1Click()
 {
     const int oldPage = Notebook1->currentIndex();
     const int newPage = TabSet1->currentIndex();
-    if (oldPage != ConfigurationPage && newPage == ConfigurationPage)
+    if (oldPage != Configure && newPage == Configure)
         configurePage->takeSnapshot();
-    if (oldPage == ConfigurationPage && newPage != ConfigurationPage)
+    if (oldPage == Configure && newPage != Configure)
         configurePage->restoreSnapshot();
     Notebook1->setCurrentIndex(newPage);
 }
@@ -163,4 +237,15 @@ void TMainForm::closeEvent(QCloseEvent *event)
         event->accept();
     else
         event->ignore();
+}
+
+void TMainForm::showEvent(QShowEvent *event)
+{
+    if (centreWhenShown && screen()) {
+        centreWhenShown = false;
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen()->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    QMainWindow::showEvent(event);
 }

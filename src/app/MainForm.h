@@ -7,11 +7,18 @@
 
 #include <memory>
 
+class BandControl;
+class ChipSettings;
 class ConfigurePage;
+class DdsControlPage;
 class Dialogs;
+class FrequencyEntry;
+class IniFile;
 class LptPorts;
+class PreferencesPage;
 class QStackedWidget;
 class QTabBar;
+class SweepControl;
 class TDdsChip;
 
 // What the main window is built on; tests hand in fakes and a temporary executable path.
@@ -26,7 +33,7 @@ struct MainFormContext {
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    enum Page { DdsControlPage = 0, ConfigurationPage = 1, PreferencesPage = 2 };
+    enum Page { DdsControl = 0, Configure = 1, Preferences = 2 };
 
     explicit TMainForm(const MainFormContext &context, QWidget *parent = nullptr);
     ~TMainForm() override;
@@ -34,6 +41,9 @@ public:
     TDdsChip &DdsChip() { return *chip; }
     const FileNames &Files() const { return files; }
     const NumberConverter &Numbers() const { return numbers; }
+    FrequencyEntry &Entry() { return *entry; }
+    SweepControl &Sweep() { return *sweep; }
+    BandControl &Band() { return *band; }
 
     void FormCreate();
     void FormCloseQuery(bool &canClose);
@@ -41,22 +51,33 @@ public:
     void Exit1Click();
     void TabSet1Click();
 
-    bool Sweeping = false;
-
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void applyChipDesign();
     void buildMenus();
     void buildPages();
+    void readSettings(const IniFile &ini);
+    void writeSettings(IniFile &ini) const;
+    void readPortAndPosition(const IniFile &ini);
+    void writePortAndPosition(IniFile &ini) const;
 
     MainFormContext context;
+    Dialogs &dialogs;
     NumberConverter numbers;
     std::unique_ptr<TDdsChip> chip;
     FileNames files;
+    bool centreWhenShown = true;
 
     QTabBar *TabSet1 = nullptr;
     QStackedWidget *Notebook1 = nullptr;
+    DdsControlPage *ddsPage = nullptr;
     ConfigurePage *configurePage = nullptr;
+    PreferencesPage *preferencesPage = nullptr;
+    FrequencyEntry *entry = nullptr;
+    SweepControl *sweep = nullptr;
+    BandControl *band = nullptr;
+    std::unique_ptr<ChipSettings> chipSettings;
 };

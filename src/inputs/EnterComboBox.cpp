@@ -20,6 +20,7 @@ void TEnterComboBox::setMaxLength(int length)
 
 void TEnterComboBox::keyPressEvent(QKeyEvent *event)
 {
+    emit OnKeyDown(this, event->key());
     if (producesCarriageReturn(event))
         emit OnKbEnter(this);
     QComboBox::keyPressEvent(event);

@@ -3,7 +3,8 @@
 #include <QComboBox>
 
 // An editable combo box that reports the Enter key typed into its edit part (OnKbEnter)
-// before handing it on, a pick from its list (OnClick) and the loss of the focus (OnExit).
+// before handing it on, every key going down (OnKeyDown), a pick from its list (OnClick) and
+// the loss of the focus (OnExit).
 // Typed texts never become items of the list.
 class TEnterComboBox : public QComboBox {
     Q_OBJECT
@@ -16,6 +17,7 @@ signals:
     void OnKbEnter(QObject *sender);
     void OnClick(QObject *sender);
     void OnExit(QObject *sender);
+    void OnKeyDown(QObject *sender, int key);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

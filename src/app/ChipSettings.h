@@ -1,0 +1,27 @@
+#pragma once
+
+class FrequencyEntry;
+class IniFile;
+class NumberConverter;
+class TDdsChip;
+class TRadioGroup;
+
+// The chip's keys of the settings file: clock configuration, band and both frequencies.
+// They are stored as number texts, so that a bad value is reported like a typed one.
+class ChipSettings {
+public:
+    ChipSettings(TDdsChip &chip, const NumberConverter &numbers, TRadioGroup &divMulChoice,
+                 FrequencyEntry &entry)
+        : chip(chip), numbers(numbers), divMulChoice(divMulChoice), entry(entry)
+    {
+    }
+
+    void read(const IniFile &ini);
+    void write(IniFile &ini) const;
+
+private:
+    TDdsChip &chip;
+    const NumberConverter &numbers;
+    TRadioGroup &divMulChoice;
+    FrequencyEntry &entry;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// A settings file of sections and key=value lines. Section and key names compare without
+// regard to case; the first of doubled sections or keys counts. A write replaces a key's value
+// in place or adds the key at the end of its section, and a missing section at the end of the
+// file. Lines the program does not touch (unknown sections and keys, comments, blank lines,
+// bytes that are no valid text) are saved exactly as they were read.
+class IniFile {
+public:
+    static constexpr int MaxTextLength = 255;
+
+    // Reads the file; a missing file gives an empty one. Returns nothing when the file exists
+    // but cannot be read, with the reason in error.
+    static std::optional<IniFile> load(const QString &path, QString *error = nullptr);
+
+    explicit IniFile(QString path = {}) : path(std::move(path)) {}
+
+    // The value as it stands, cut to 255 characters; the default when the key is missing.
+    QString readString(const QString &section, const QString &key,
+                       const QString &defaultValue) const;
+    // A 16-bit value written in decimal with an optional sign or as 0x and hexadecimal
+    // digits; anything else, or a value beyond 16 bits, reads as the default.
+    qint16 readInteger(const QString &section, const QString &key, qint16 defaultValue) const;
+    // An integer; any value other than 0 is true.
+    bool readBool(const QString &section, const QString &key, bool defaultValue) const;
+
+    void writeString(const QString &section, const QString &key, const QString &value);
+    void writeInteger(const QString &section, const QString &key, int value);
+    void writeBool(const QString &section, const QString &key, bool value);
+
+    // Replaces the file atomically; false with the reason in error when that fails.
+    bool save(QString *error = nullptr) const;
+
+    QString fileName() const { return path; }
+    QByteArray contents() const;
+
+private:
+    struct Line {
+        QByteArray raw;
+        QString section; // set on a section header
+        QString key;     // set on a key line
+    };
+
+    void parse(const QByteArray &data);
+    static Line makeLine(QByteArray raw);
+    qsizetype findSection(const QString &section) const;
+    qsizetype findKey(qsizetype sectionLine, const QString &key) const;
+    std::optional<QString> value(const QString &section, const QString &key) const;
+
+    QString path;
+    QList<Line> lines;
+    QByteArray lineEnd = "\n";
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+
+class DdsControlPage;
+class Dialogs;
+class FrequencyEntry;
+class SweepControl;
+class TDdsChip;
+
+// The band: typed or picked in the band box, shown at the ends of the slider, and spanned by
+// the slider, which tunes Freq1 in whole steps above the band's lower limit.
+class BandControl : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int SliderSteps = 10000;
+
+    BandControl(TDdsChip &chip, Dialogs &dialogs, DdsControlPage &page, FrequencyEntry &entry,
+                SweepControl &sweep, QObject *parent = nullptr);
+
+    // Links the chip's band displays and its band event to this page.
+    void linkChip();
+
+    void ResetSlider();
+    void DdsChipUserMinMaxChange();
+    void BandBoxExit();
+    void BandBoxKeyDown(int key);
+    void FreqScrollBarScroll();
+
+private:
+    void setBandBoxColour(const QColor &colour);
+
+    TDdsChip &chip;
+    Dialogs &dialogs;
+    DdsControlPage &page;
+    FrequencyEntry &entry;
+    SweepControl &sweep;
+};

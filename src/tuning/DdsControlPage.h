@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QFrame>
+
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class QTimer;
+class QToolButton;
+class TClickLabel;
+class TEnterComboBox;
+class TEnterEdit;
+class TKeySpeedButton;
+
+// The first page: both frequencies, the band box and slider, stepping and sweep, and the
+// button that stores Freq1. It only holds the controls; the handlers live with their jobs.
+class DdsControlPage : public QFrame {
+    Q_OBJECT
+public:
+    explicit DdsControlPage(QWidget *parent = nullptr);
+
+    TEnterEdit *Freq1;
+    TEnterEdit *Freq0;
+    TClickLabel *Label5;
+    TClickLabel *Label7;
+    QPushButton *ButtonSwap;
+    QFrame *PanelF0EqualF1;
+    TClickLabel *ImageF0EqualF1;
+
+    TEnterComboBox *BandBox;
+    QScrollBar *FreqScrollBar;
+    QLabel *LowerLimit;
+    QLabel *UpperLimit;
+
+    QToolButton *ButtonStepDown;
+    QToolButton *ButtonStepUp;
+    QFrame *Panel1;
+    TKeySpeedButton *SpeedButtonDown;
+    TKeySpeedButton *SpeedButtonUp;
+    TEnterComboBox *StepBox;
+    QTimer *TimerStep;
+
+    QPushButton *ButtonDbAdd;
+
+private:
+    void buildFrequencyFields();
+    void buildBandControls();
+    void buildStepControls();
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+
+class DdsControlPage;
+class NumberConverter;
+class TDdsChip;
+class TEnterEdit;
+
+// Typing, swapping and copying the two frequencies; TuneFreq1 and TuneFreq0 for everyone who
+// tunes. Freq1 moves the slider along; Freq0 does not.
+class FrequencyEntry : public QObject {
+    Q_OBJECT
+public:
+    FrequencyEntry(TDdsChip &chip, const NumberConverter &numbers, DdsControlPage &page,
+                   QObject *parent = nullptr);
+
+    // Links the chip's frequency displays to the two fields.
+    void linkChip();
+
+    void TuneFreq1(long double frequency);
+    void TuneFreq0(long double frequency);
+
+    void Freq1KbEnter();
+    void Freq1Enter();
+    void Freq1Exit();
+    void Freq1Click();
+    void Freq0KbEnter();
+    void Freq0Enter();
+    void Freq0Exit();
+    void Label5Click();
+    void Label7Click();
+    void ButtonSwapClick();
+    void ImageF0EqualF1Click();
+
+signals:
+    // Every handler that must end a running sweep raises this first.
+    void StopSweep();
+
+private:
+    // Reads a typed frequency; one outside the band opens the band to the hardware range.
+    long double committedFrequency(const TEnterEdit &field);
+    void setFocused(TEnterEdit &field, bool focused);
+
+    TDdsChip &chip;
+    const NumberConverter &numbers;
+    DdsControlPage &page;
+};

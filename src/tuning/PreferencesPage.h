@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QFrame>
+
+#include <array>
+
+class TEnterEdit;
+class TRadioGroup;
+
+// The third page: the sweep delays by step size and the Up/Down mode.
+class PreferencesPage : public QFrame {
+    Q_OBJECT
+public:
+    explicit PreferencesPage(QWidget *parent = nullptr);
+
+    // SpeedEdit1 to SpeedEdit4, for steps below 0.1, below 1, below 10 and from 10 kHz on.
+    std::array<TEnterEdit *, 4> SpeedEdits;
+    TRadioGroup *RadioGroupUpDown;
+};
