@@ -13,8 +13,7 @@ public:
     ChipSettings(TDdsChip &chip, const NumberConverter &numbers, TRadioGroup &divMulChoice,
                  FrequencyEntry &entry)
         : chip(chip), numbers(numbers), divMulChoice(divMulChoice), entry(entry)
-    {
-    }
+    {}
 
     void read(const IniFile &ini);
     void write(IniFile &ini) const;

@@ -55,7 +55,8 @@ TMainForm::TMainForm(const MainFormContext &context, QWidget *parent)
     entry = new FrequencyEntry(*chip, numbers, *ddsPage, this);
     sweep = new SweepControl(*chip, numbers, *ddsPage, *preferencesPage, *entry, this);
     band = new BandControl(*chip, dialogs, *ddsPage, *entry, *sweep, this);
-    chipSettings = std::make_unique<ChipSettings>(*chip, numbers, *configurePage->RadioDivMul, *entry);
+    chipSettings =
+        std::make_unique<ChipSettings>(*chip, numbers, *configurePage->RadioDivMul, *entry);
     configurePage->linkChip();
     entry->linkChip();
     band->linkChip();

@@ -26,9 +26,15 @@ void TEnterComboBox::keyPressEvent(QKeyEvent *event)
     QComboBox::keyPressEvent(event);
 }
 
+void TEnterComboBox::focusInEvent(QFocusEvent *event)
+{
+    QComboBox::focusInEvent(event);
+    focus.gained();
+}
+
 void TEnterComboBox::focusOutEvent(QFocusEvent *event)
 {
     QComboBox::focusOutEvent(event);
-    if (isFocusMoveWithinWindow(event->reason()))
+    if (focus.lost(event->reason()))
         emit OnExit(this);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "inputs/InputEvents.h"
+
 #include <QComboBox>
 
 // An editable combo box that reports the Enter key typed into its edit part (OnKbEnter)
@@ -21,5 +23,9 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    FocusTracker focus;
 };

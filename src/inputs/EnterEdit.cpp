@@ -18,14 +18,14 @@ void TEnterEdit::keyPressEvent(QKeyEvent *event)
 void TEnterEdit::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
-    if (isFocusMoveWithinWindow(event->reason()))
+    if (focus.gained())
         emit OnEnter(this);
 }
 
 void TEnterEdit::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    if (isFocusMoveWithinWindow(event->reason()))
+    if (focus.lost(event->reason()))
         emit OnExit(this);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "inputs/InputEvents.h"
+
 #include <QLineEdit>
 
 // A single-line edit that reports the Enter key (OnKbEnter) before handing the key on to its
@@ -20,4 +22,7 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    FocusTracker focus;
 };

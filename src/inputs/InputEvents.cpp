@@ -10,7 +10,18 @@ bool producesCarriageReturn(const QKeyEvent *event)
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
-bool isFocusMoveWithinWindow(Qt::FocusReason reason)
+bool FocusTracker::gained()
 {
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+    if (focused)
+        return false;
+    focused = true;
+    return true;
+}
+
+bool FocusTracker::lost(Qt::FocusReason reason)
+{
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || !focused)
+        return false;
+    focused = false;
+    return true;
 }

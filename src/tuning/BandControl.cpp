@@ -31,8 +31,10 @@ BandControl::BandControl(TDdsChip &chip, Dialogs &dialogs, DdsControlPage &page,
     connect(page.BandBox, &TEnterComboBox::OnKeyDown, this,
             [this](QObject *, int key) { BandBoxKeyDown(key); });
     // Every user action on the slider (arrows, pages, ends, dragging) and the end of a drag.
-    connect(page.FreqScrollBar, &QScrollBar::actionTriggered, this, &BandControl::FreqScrollBarScroll);
-    connect(page.FreqScrollBar, &QScrollBar::sliderReleased, this, &BandControl::FreqScrollBarScroll);
+    connect(page.FreqScrollBar, &QScrollBar::actionTriggered, this,
+            &BandControl::FreqScrollBarScroll);
+    connect(page.FreqScrollBar, &QScrollBar::sliderReleased, this,
+            &BandControl::FreqScrollBarScroll);
 }
 
 void BandControl::linkChip()
@@ -88,7 +90,8 @@ void BandControl::FreqScrollBarScroll()
     sweep.StepBoxKbEnter();
     const long double span = chip.GetUserMax() - chip.GetUserMin();
     const long double steps = (span * position / static_cast<float>(SliderSteps)) / sweep.StepSize;
-    const auto whole = static_cast<qint32>(std::clamp<long double>(std::trunc(steps), INT32_MIN, INT32_MAX));
+    const auto whole =
+        static_cast<qint32>(std::clamp<long double>(std::trunc(steps), INT32_MIN, INT32_MAX));
     entry.TuneFreq1(chip.GetUserMin() + whole * sweep.StepSize);
 
     const QSignalBlocker programmatic(slider);

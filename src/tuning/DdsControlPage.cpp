@@ -110,14 +110,15 @@ void DdsControlPage::buildFrequencyFields()
     Label7->setObjectName(QStringLiteral("Label7"));
     Label7->move(44, 171);
 
-    ButtonSwap = named(new QPushButton(this), "ButtonSwap", QStringLiteral("Swap Freq1 with Freq0"));
+    ButtonSwap =
+        named(new QPushButton(this), "ButtonSwap", QStringLiteral("Swap Freq1 with Freq0"));
     ButtonSwap->setGeometry(150, 120, 29, 30);
     ButtonSwap->setIcon(swapPicture());
     ButtonSwap->setIconSize({21, 22});
     ButtonSwap->setFocusPolicy(Qt::ClickFocus); // takes the focus, but is no tab stop
 
-    PanelF0EqualF1 = named(new QFrame(this), "PanelF0EqualF1",
-                           QStringLiteral("Synchronyze Freq0 by Freq1"));
+    PanelF0EqualF1 =
+        named(new QFrame(this), "PanelF0EqualF1", QStringLiteral("Synchronyze Freq0 by Freq1"));
     PanelF0EqualF1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     PanelF0EqualF1->setGeometry(120, 114, 24, 46);
     ImageF0EqualF1 = named(new TClickLabel(PanelF0EqualF1), "ImageF0EqualF1",
@@ -145,11 +146,11 @@ void DdsControlPage::buildBandControls()
     FreqScrollBar->setPageStep(5);
     FreqScrollBar->setFocusPolicy(Qt::StrongFocus);
 
-    LowerLimit = named(new QLabel(this), "LowerLimit",
-                       QStringLiteral("Lower limit for freq1 and freq0"));
+    LowerLimit =
+        named(new QLabel(this), "LowerLimit", QStringLiteral("Lower limit for freq1 and freq0"));
     LowerLimit->setGeometry(7, 108, 90, 16);
-    UpperLimit = named(new QLabel(this), "UpperLimit",
-                       QStringLiteral("Upper limit for freq1 and freq0"));
+    UpperLimit =
+        named(new QLabel(this), "UpperLimit", QStringLiteral("Upper limit for freq1 and freq0"));
     UpperLimit->setGeometry(396, 108, 90, 16);
     UpperLimit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
@@ -160,17 +161,19 @@ void DdsControlPage::buildStepControls()
                            QStringLiteral("Step down Freq1 by step size"));
     ButtonStepDown->setText(QStringLiteral("&<"));
     ButtonStepDown->setGeometry(297, 55, 24, 22);
-    ButtonStepUp = named(new QToolButton(this), "ButtonStepUp",
-                         QStringLiteral("Step up Freq1 by step size"));
+    ButtonStepUp =
+        named(new QToolButton(this), "ButtonStepUp", QStringLiteral("Step up Freq1 by step size"));
     ButtonStepUp->setText(QStringLiteral("&>"));
     ButtonStepUp->setGeometry(325, 55, 24, 22);
     for (QToolButton *button : {ButtonStepDown, ButtonStepUp})
         button->setFocusPolicy(Qt::NoFocus);
 
-    Panel1 = named(new QFrame(this), "Panel1", QStringLiteral("Sweep control (also see Preferences)"));
+    Panel1 =
+        named(new QFrame(this), "Panel1", QStringLiteral("Sweep control (also see Preferences)"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setGeometry(228, 111, 184, 95);
-    caption(QStringLiteral("Sweep control"), Panel1, 6, 3)->setObjectName(QStringLiteral("Label22"));
+    caption(QStringLiteral("Sweep control"), Panel1, 6, 3)
+        ->setObjectName(QStringLiteral("Label22"));
 
     SpeedButtonDown = named(new TKeySpeedButton(Panel1), "SpeedButtonDown",
                             QStringLiteral("Continuously step down Freq1 by step size"));
@@ -182,7 +185,8 @@ void DdsControlPage::buildStepControls()
     SpeedButtonUp->setGeometry(97, 21, 81, 36);
 
     caption(QStringLiteral("Step size"), Panel1, 8, 70)->setObjectName(QStringLiteral("Label8"));
-    StepBox = named(new TEnterComboBox(Panel1), "StepBox", QStringLiteral("Select or enter a step size"));
+    StepBox =
+        named(new TEnterComboBox(Panel1), "StepBox", QStringLiteral("Select or enter a step size"));
     StepBox->setGeometry(75, 66, 100, 22);
     StepBox->setFont(pixelFont(QStringLiteral("Courier New"), 12));
     StepBox->setMaxLength(10);

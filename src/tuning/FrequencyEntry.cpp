@@ -20,8 +20,8 @@ constexpr float SliderSteps = 10000;
 
 } // namespace
 
-FrequencyEntry::FrequencyEntry(TDdsChip &chip, const NumberConverter &numbers,
-                               DdsControlPage &page, QObject *parent)
+FrequencyEntry::FrequencyEntry(TDdsChip &chip, const NumberConverter &numbers, DdsControlPage &page,
+                               QObject *parent)
     : QObject(parent), chip(chip), numbers(numbers), page(page)
 {
     connect(page.Freq1, &TEnterEdit::OnKbEnter, this, &FrequencyEntry::Freq1KbEnter);
@@ -34,8 +34,7 @@ FrequencyEntry::FrequencyEntry(TDdsChip &chip, const NumberConverter &numbers,
     connect(page.Label5, &TClickLabel::OnClick, this, &FrequencyEntry::Label5Click);
     connect(page.Label7, &TClickLabel::OnClick, this, &FrequencyEntry::Label7Click);
     connect(page.ButtonSwap, &QPushButton::clicked, this, &FrequencyEntry::ButtonSwapClick);
-    connect(page.ImageF0EqualF1, &TClickLabel::OnClick, this,
-            &FrequencyEntry::ImageF0EqualF1Click);
+    connect(page.ImageF0EqualF1, &TClickLabel::OnClick, this, &FrequencyEntry::ImageF0EqualF1Click);
 }
 
 void FrequencyEntry::linkChip()
@@ -53,7 +52,8 @@ void FrequencyEntry::TuneFreq1(long double frequency)
     if (span > 0)
         position = std::nearbyint((chip.Frequency1() - chip.GetUserMin()) * SliderSteps / span);
     QScrollBar &slider = *page.FreqScrollBar;
-    position = std::max<long double>(std::min<long double>(position, slider.maximum()), slider.minimum());
+    position =
+        std::max<long double>(std::min<long double>(position, slider.maximum()), slider.minimum());
     const QSignalBlocker programmatic(slider);
     slider.setValue(static_cast<int>(position));
 }

@@ -12,8 +12,10 @@ struct DelayField {
     const char *initialText;
 };
 
-constexpr DelayField DelayFields[] = {
-    {"0..<0,1 kHz", "50"}, {"0,1..<1,0 kHz", "250"}, {"1,0..<10,0 kHz", "500"}, {"> 10 kHz", "1000"}};
+constexpr DelayField DelayFields[] = {{"0..<0,1 kHz", "50"},
+                                      {"0,1..<1,0 kHz", "250"},
+                                      {"1,0..<10,0 kHz", "500"},
+                                      {"> 10 kHz", "1000"}};
 
 } // namespace
 

@@ -28,11 +28,13 @@ SweepControl::SweepControl(TDdsChip &chip, const NumberConverter &numbers, DdsCo
       entry(entry)
 {
     connect(&entry, &FrequencyEntry::StopSweep, this, &SweepControl::StopSweep);
-    for (auto signal : {&TEnterComboBox::OnKbEnter, &TEnterComboBox::OnClick, &TEnterComboBox::OnExit})
+    for (auto signal :
+         {&TEnterComboBox::OnKbEnter, &TEnterComboBox::OnClick, &TEnterComboBox::OnExit})
         connect(page.StepBox, signal, this, &SweepControl::StepBoxKbEnter);
     connect(page.ButtonStepDown, &QToolButton::clicked, this, &SweepControl::ButtonStepDownClick);
     connect(page.ButtonStepUp, &QToolButton::clicked, this, &SweepControl::ButtonStepUpClick);
-    connect(page.SpeedButtonDown, &TKeySpeedButton::OnClick, this, &SweepControl::ButtonUpDownClick);
+    connect(page.SpeedButtonDown, &TKeySpeedButton::OnClick, this,
+            &SweepControl::ButtonUpDownClick);
     connect(page.SpeedButtonUp, &TKeySpeedButton::OnClick, this, &SweepControl::ButtonUpDownClick);
     connect(page.TimerStep, &QTimer::timeout, this, &SweepControl::TimerStepTimer);
     connect(preferences.RadioGroupUpDown, &TRadioGroup::OnClick, this,
@@ -105,8 +107,8 @@ void SweepControl::ButtonUpDownClick(QObject *sender)
 
 void SweepControl::TimerStepTimer()
 {
-    const SweepTick tick =
-        nextSweepTick(chip.Frequency1(), SweepStep, chip.GetUserMin(), chip.GetUserMax(), SweepMode);
+    const SweepTick tick = nextSweepTick(chip.Frequency1(), SweepStep, chip.GetUserMin(),
+                                         chip.GetUserMax(), SweepMode);
     if (tick.stop)
         StopSweep();
     SweepStep = tick.step;
@@ -131,9 +133,11 @@ void SweepControl::readSettings(const IniFile &ini)
 {
     for (std::size_t i = 0; i < preferences.SpeedEdits.size(); ++i) {
         TEnterEdit *field = preferences.SpeedEdits[i];
-        field->setText(ini.readString(Preferences, QStringLiteral("Time%1").arg(i + 1), field->text()));
+        field->setText(
+            ini.readString(Preferences, QStringLiteral("Time%1").arg(i + 1), field->text()));
     }
-    preferences.RadioGroupUpDown->SetItemIndex(ini.readInteger(Preferences, QStringLiteral("SteppingMode"), 0));
+    preferences.RadioGroupUpDown->SetItemIndex(
+        ini.readInteger(Preferences, QStringLiteral("SteppingMode"), 0));
 
     const int index = ini.readInteger(QStringLiteral("QUILMO"), QStringLiteral("StepBoxIndex"),
                                       DefaultStepBoxIndex);
@@ -146,12 +150,15 @@ void SweepControl::readSettings(const IniFile &ini)
 
 void SweepControl::writeStepBox(IniFile &ini) const
 {
-    ini.writeInteger(QStringLiteral("QUILMO"), QStringLiteral("StepBoxIndex"), page.StepBox->currentIndex());
+    ini.writeInteger(QStringLiteral("QUILMO"), QStringLiteral("StepBoxIndex"),
+                     page.StepBox->currentIndex());
 }
 
 void SweepControl::writePreferences(IniFile &ini) const
 {
     for (std::size_t i = 0; i < preferences.SpeedEdits.size(); ++i)
-        ini.writeString(Preferences, QStringLiteral("Time%1").arg(i + 1), preferences.SpeedEdits[i]->text());
-    ini.writeInteger(Preferences, QStringLiteral("SteppingMode"), preferences.RadioGroupUpDown->ItemIndex());
+        ini.writeString(Preferences, QStringLiteral("Time%1").arg(i + 1),
+                        preferences.SpeedEdits[i]->text());
+    ini.writeInteger(Preferences, QStringLiteral("SteppingMode"),
+                     preferences.RadioGroupUpDown->ItemIndex());
 }

@@ -6,9 +6,9 @@ enum SweepModes { SingleSweep = 0, ContinuousRamp = 1, ContinuousTriangle = 2 };
 
 // One tick of a running sweep from Freq1 with the signed step, inside [userMin, userMax].
 struct SweepTick {
-    bool stop = false;          // a single sweep ran past the band's edge
-    long double step = 0;       // the step from now on (a triangle flips it at the edge)
-    long double frequency = 0;  // what to tune, when inBand
+    bool stop = false;         // a single sweep ran past the band's edge
+    long double step = 0;      // the step from now on (a triangle flips it at the edge)
+    long double frequency = 0; // what to tune, when inBand
     bool inBand = false;
 };
 SweepTick nextSweepTick(long double frequency1, long double step, long double userMin,

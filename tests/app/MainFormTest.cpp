@@ -1,115 +1,242 @@
-#include "app/MainForm.h"
-
-#include "FakeDialogs.h"
-#include "RecordingPort.h"
-#include "chip/DdsChip.h"
-#include "chip/LptPorts.h"
-#include "chip/SimulatedChip.h"
+#include "MainFormFixture.h"
+#include "chip/ConfigurePage.h"
 #include "inputs/EnterEdit.h"
+#include "inputs/RadioGroup.h"
+#include "tuning/FrequencyEntry.h"
 
 #include <QAction>
 #include <QLabel>
-#include <QTemporaryDir>
-#include <QTest>
+#include <QScreen>
 
-// The whole main window against files in a temporary folder, a scripted dialog seam and
-// recording port devices.
+// Start-up, shutdown and the settings file, on the whole main window.
 class MainFormTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init();
-    void startsWithTheDesignedConfigurationShown();
+    void firstStartGivesTheDefaultsAndWritesEveryKeyInOrder_data();
+    void firstStartGivesTheDefaultsAndWritesEveryKeyInOrder();
     void derivesTheFourFileNamesFromTheExecutable();
-    void selectsLpt1AndLoadsNothingUntilATuning();
+    void keysInOtherLettercaseAndPointsReadTheSame();
+    void storedPortIndexOutsideTheEntries_data();
+    void storedPortIndexOutsideTheEntries();
+    void storedPositionIsKeptAndAHalfOneCentres();
+    void divMulOfTwoShowsMultiplierButKeepsDivide();
+    void badChipValuesAreReportedOnceEachAndClamped();
+    void secondRunReadsBackWhatTheFirstWrote();
+    void unknownLinesOfTheSettingsFileSurvive();
+    void portSectionNamesTheDevices();
     void exitClosesTheWindow();
     void missingParallelPortGivesTheSimulatedChipWithoutAMessage();
-
-private:
-    std::unique_ptr<TMainForm> makeForm(QChar separator = QLatin1Char(','));
-
-    QTemporaryDir folder;
-    FakeDialogs dialogs;
-    QByteArray lpt1Bytes;
-    std::unique_ptr<LptPorts> ports;
 };
 
-void MainFormTest::init()
+void MainFormTest::firstStartGivesTheDefaultsAndWritesEveryKeyInOrder_data()
 {
-    dialogs = FakeDialogs();
-    lpt1Bytes.clear();
-    ports = std::make_unique<LptPorts>([this](const QString &name) {
-        PortDeviceOpening opening;
-        opening.device = std::make_unique<RecordingDevice>(
-            name == LptPorts::defaultDeviceName(1) ? &lpt1Bytes : nullptr);
-        return opening;
-    });
+    QTest::addColumn<QChar>("separator");
+    QTest::newRow("comma") << QChar(',');
+    QTest::newRow("point") << QChar('.');
 }
 
-std::unique_ptr<TMainForm> MainFormTest::makeForm(QChar separator)
+void MainFormTest::firstStartGivesTheDefaultsAndWritesEveryKeyInOrder()
 {
-    return std::make_unique<TMainForm>(
-        MainFormContext{folder.filePath("quilmo"), &dialogs, ports.get(), separator});
-}
+    QFETCH(QChar, separator);
+    MainFormFixture f;
+    f.separator = separator;
+    TMainForm &form = f.start();
+    QCOMPARE(form.windowTitle(), QString("DDS chip controller V1.02"));
+    QCOMPARE(form.centralWidget()->size(), QSize(493, 229));
+    QCOMPARE(f.chip().PortIndex(), qint16(1));
+    QCOMPARE(f.chip().Quartz(), 55000.0L);
+    QCOMPARE(f.chip().Divider(), 1);
+    QCOMPARE(f.chip().DivMul(), tDivMul::Divide);
+    QCOMPARE(f.chip().Bits(), qint16(32));
+    QCOMPARE(f.chip().GetUserMin(), 3500.0L);
+    QCOMPARE(f.chip().GetUserMax(), 4000.0L);
+    QCOMPARE(f.chip().Frequency1(), 3703.0L);
+    QCOMPARE(f.chip().Frequency0(), 3750.0L);
+    QCOMPARE(f.find<TEnterEdit>("EditQuartz")->text(), f.freq("55000,000"));
+    QCOMPARE(f.find<TEnterEdit>("EditBits")->text(), QString("32"));
+    QCOMPARE(f.find<TEnterEdit>("EditDivider")->text(), QString("1"));
+    QCOMPARE(f.find<QLabel>("LabelClock")->text(), f.freq("55000,000"));
+    QCOMPARE(f.find<TEnterEdit>("Freq1")->text(), f.freq("3703,000"));
+    QVERIFY(f.dialogs.errors.isEmpty());
+    const SimulatedChip loaded = f.decoded();
+    QCOMPARE(loaded.reg(1).word, quint32(f.chip().TuningWord(3703)));
+    QCOMPARE(loaded.reg(0).word, quint32(f.chip().TuningWord(3750)));
 
-void MainFormTest::startsWithTheDesignedConfigurationShown()
-{
-    for (const QChar separator : {QLatin1Char(','), QLatin1Char('.')}) {
-        auto form = makeForm(separator);
-        const QString sep(separator);
-        QCOMPARE(form->windowTitle(), QString("DDS chip controller V1.02"));
-        QCOMPARE(form->findChild<TEnterEdit *>("EditQuartz")->text(), "55000" + sep + "000");
-        QCOMPARE(form->findChild<TEnterEdit *>("EditBits")->text(), QString("32"));
-        QCOMPARE(form->findChild<TEnterEdit *>("EditDivider")->text(), QString("1"));
-        QCOMPARE(form->findChild<QLabel *>("LabelClock")->text(), "55000" + sep + "000");
-        QCOMPARE(form->findChild<QLabel *>("LabelHardwareMax")->text(), "22000" + sep + "000");
-        QCOMPARE(form->centralWidget()->size(), QSize(493, 229));
-        QVERIFY(dialogs.errors.isEmpty());
-    }
+    f.form->move(120, 80);
+    f.stop();
+    const QString sep(separator);
+    const QString expected =
+        "[QUILMO]\nIniFile=" + f.path(".INI") + "\nDbFile=" + f.path(".DB") +
+        "\nBandFile=" + f.path(".BND") + "\nHelpFile=" + f.path(".HLP") +
+        "\nLptPort=0\nmainLeft=120\nmainTop=80\nStepBoxIndex=3\n\n"
+        "[CHIP]\nQuartz=55000" +
+        sep + "000\nDivider=1\ndivmul=0\nBits=32\nFreq1=3703" + sep + "000\nFreq0=3750" + sep +
+        "000\nUserMin=3500" + sep + "000\nUserMax=4000" + sep +
+        "000\n\n[PREFERENCES]\nTime1=50\nTime2=250\nTime3=500\nTime4=1000\nSteppingMode=0\n\n"
+        "[PORT]\nLPT1=/dev/parport0\nLPT2=/dev/parport1\n";
+    QCOMPARE(QString::fromUtf8(f.readFile(".INI")), expected);
 }
 
 void MainFormTest::derivesTheFourFileNamesFromTheExecutable()
 {
-    auto form = makeForm();
-    const FileNames &files = form->Files();
-    QCOMPARE(files.IniFileName, folder.filePath("quilmo.INI"));
-    QCOMPARE(files.DbFileName, folder.filePath("quilmo.DB"));
-    QCOMPARE(files.BandFileName, folder.filePath("quilmo.BND"));
-    QCOMPARE(files.HelpFileName, folder.filePath("quilmo.HLP"));
+    MainFormFixture f;
+    const FileNames &files = f.start().Files();
+    QCOMPARE(files.IniFileName, f.path(".INI"));
+    QCOMPARE(files.DbFileName, f.path(".DB"));
+    QCOMPARE(files.BandFileName, f.path(".BND"));
+    QCOMPARE(files.HelpFileName, f.path(".HLP"));
 }
 
-void MainFormTest::selectsLpt1AndLoadsNothingUntilATuning()
+void MainFormTest::keysInOtherLettercaseAndPointsReadTheSame()
 {
-    auto form = makeForm();
-    QCOMPARE(form->DdsChip().PortIndex(), qint16(1));
-    QVERIFY(lpt1Bytes.isEmpty());
-    form->DdsChip().SetFrequency1(3703);
-    QCOMPARE(lpt1Bytes.size(), 101);
-    QVERIFY(
-        form->findChild<QLabel *>("LabelPortDevices")->text().contains("LPT1: recording device"));
+    MainFormFixture f;
+    f.writeFile(".INI", "[quilmo]\nLPTPORT=1\n[Chip]\nFREQ1=3703,25\nfreq0=3750.5\n");
+    f.start();
+    QCOMPARE(f.find<TRadioGroup>("RadioGroupLPT")->ItemIndex(), 1);
+    QCOMPARE(f.chip().PortIndex(), qint16(2));
+    QCOMPARE(f.chip().Frequency1(), 3703.25L);
+    QCOMPARE(f.chip().Frequency0(), 3750.5L);
+    QVERIFY(f.lptBytes[1].isEmpty());
+    QCOMPARE(f.decoded(2).reg(1).word, quint32(f.chip().TuningWord(3703.25L)));
+}
+
+void MainFormTest::storedPortIndexOutsideTheEntries_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("5 selects LPT2") << QByteArray("5") << 1 << QByteArray("1");
+    QTest::newRow("negative reads as LPT1") << QByteArray("-3") << 0 << QByteArray("0");
+    QTest::newRow("letters read as LPT1") << QByteArray("two") << 0 << QByteArray("0");
+    QTest::newRow("beyond 16 bits reads as LPT1") << QByteArray("65537") << 0 << QByteArray("0");
+}
+
+void MainFormTest::storedPortIndexOutsideTheEntries()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(int, entry);
+    QFETCH(QByteArray, written);
+    MainFormFixture f;
+    f.writeFile(".INI", "[QUILMO]\nlptport=" + stored + "\n");
+    f.start();
+    QCOMPARE(f.find<TRadioGroup>("RadioGroupLPT")->ItemIndex(), entry);
+    QCOMPARE(f.chip().PortIndex(), qint16(entry + 1));
+    f.stop();
+    // Written in place of the stored value, in the stored key's spelling.
+    QVERIFY(f.readFile(".INI").contains("[QUILMO]\nlptport=" + written + "\n"));
+}
+
+void MainFormTest::storedPositionIsKeptAndAHalfOneCentres()
+{
+    MainFormFixture f;
+    f.writeFile(".INI", "[QUILMO]\nmainLeft=140\nmainTop=90\n");
+    f.start();
+    f.form->show();
+    QCOMPARE(f.form->pos(), QPoint(140, 90));
+    f.stop();
+
+    MainFormFixture half;
+    half.writeFile(".INI", "[QUILMO]\nmainLeft=140\n");
+    half.start();
+    half.form->show();
+    const QPoint centre = half.form->screen()->availableGeometry().center();
+    QVERIFY((half.form->frameGeometry().center() - centre).manhattanLength() <= 2);
+}
+
+void MainFormTest::divMulOfTwoShowsMultiplierButKeepsDivide()
+{
+    MainFormFixture f;
+    f.writeFile(".INI", "[CHIP]\ndivmul=2\ndivider=2\n");
+    f.start();
+    QCOMPARE(f.find<TRadioGroup>("RadioDivMul")->ItemIndex(), 1);
+    QCOMPARE(f.chip().DivMul(), tDivMul::Divide);
+    QCOMPARE(f.chip().Clock(), 27500.0L);
+    f.form->findChild<ConfigurePage *>()->ButConfigNowClick();
+    QCOMPARE(f.chip().DivMul(), tDivMul::Multiply);
+    QCOMPARE(f.chip().Clock(), 110000.0L);
+}
+
+void MainFormTest::badChipValuesAreReportedOnceEachAndClamped()
+{
+    MainFormFixture f;
+    f.writeFile(".INI", "[CHIP]\nquartz=abc\nbits=3,0\nfreq1=x\n");
+    f.start();
+    QCOMPARE(f.dialogs.errors, QStringList({"Decimal number needed", "Integer number needed",
+                                            "Decimal number needed"}));
+    QCOMPARE(f.chip().Quartz(), 0.001L);
+    QCOMPARE(f.chip().Bits(), qint16(1));
+}
+
+void MainFormTest::secondRunReadsBackWhatTheFirstWrote()
+{
+    MainFormFixture f;
+    f.start();
+    f.find<TEnterEdit>("EditQuartz")->setText("50000");
+    f.find<TEnterEdit>("EditDivider")->setText("2");
+    f.find<TEnterEdit>("EditBits")->setText("28");
+    f.form->findChild<ConfigurePage *>()->ButConfigNowClick();
+    f.chip().SetUserLimits(7000, 7200);
+    f.form->Entry().TuneFreq1(7040.125L);
+    f.form->Entry().TuneFreq0(7100);
+    f.find<TRadioGroup>("RadioGroupLPT")->SetItemIndex(1);
+    f.restart();
+    QCOMPARE(f.chip().Quartz(), 50000.0L);
+    QCOMPARE(f.chip().Divider(), 2);
+    QCOMPARE(f.chip().Bits(), qint16(28));
+    QCOMPARE(f.chip().GetUserMin(), 7000.0L);
+    QCOMPARE(f.chip().GetUserMax(), 7200.0L);
+    QCOMPARE(f.chip().Frequency1(), 7040.125L);
+    QCOMPARE(f.chip().Frequency0(), 7100.0L);
+    QCOMPARE(f.chip().PortIndex(), qint16(2));
+    QVERIFY(f.dialogs.errors.isEmpty());
+}
+
+void MainFormTest::unknownLinesOfTheSettingsFileSurvive()
+{
+    MainFormFixture f;
+    const QByteArray mine = "; tuned for the 80 m loop\n[MYTOOL]\nColour=green\n\n";
+    f.writeFile(".INI", mine + "[CHIP]\nFreq1=3510,000\nnote=keep me\n");
+    f.start();
+    f.stop();
+    const QByteArray written = f.readFile(".INI");
+    QVERIFY(written.startsWith(mine));
+    QVERIFY(written.contains("[CHIP]\nFreq1=3510,000\nnote=keep me\nQuartz=55000,000\n"));
+}
+
+void MainFormTest::portSectionNamesTheDevices()
+{
+    MainFormFixture f;
+    const QString trace = f.folder.filePath("lpt.trace");
+    f.writeFile(".INI", ("[PORT]\nLPT1=file:" + trace + "\n").toUtf8());
+    LptPorts ports;
+    TMainForm form(MainFormContext{f.folder.filePath("quilmo"), &f.dialogs, &ports, QChar(',')});
+    QCOMPARE(ports.deviceName(1), "file:" + trace);
+    QFile traced(trace);
+    QVERIFY(traced.open(QIODevice::ReadOnly));
+    QVERIFY(traced.size() >= 2 * 101);
+    QVERIFY(form.findChild<QLabel *>("LabelPortDevices")->text().startsWith("LPT1: trace file"));
 }
 
 void MainFormTest::exitClosesTheWindow()
 {
-    auto form = makeForm();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    QAction *exit = form->findChild<QAction *>("Exit1");
-    QVERIFY(exit);
-    exit->trigger();
-    QVERIFY(!form->isVisible());
+    MainFormFixture f;
+    f.start();
+    f.showActive();
+    f.find<QAction>("Exit1")->trigger();
+    QVERIFY(!f.form->isVisible());
 }
 
 void MainFormTest::missingParallelPortGivesTheSimulatedChipWithoutAMessage()
 {
-    LptPorts realPorts;
-    realPorts.setDeviceName(1, folder.filePath("no-parport"));
-    TMainForm form(
-        MainFormContext{folder.filePath("quilmo"), &dialogs, &realPorts, QLatin1Char(',')});
-    form.DdsChip().SetFrequency1(3703);
-    QVERIFY(dialogs.errors.isEmpty());
-    QVERIFY(realPorts.simulation(1));
-    QCOMPARE(realPorts.simulation(1)->reg(1).loads, quint64(1));
+    MainFormFixture f;
+    f.writeFile(".INI", ("[PORT]\nLPT1=" + f.folder.filePath("no-parport") + "\n").toUtf8());
+    LptPorts ports;
+    TMainForm form(MainFormContext{f.folder.filePath("quilmo"), &f.dialogs, &ports, QChar(',')});
+    QVERIFY(f.dialogs.errors.isEmpty());
+    QVERIFY(ports.simulation(1));
+    QCOMPARE(ports.simulation(1)->reg(1).word, quint32(form.DdsChip().TuningWord(3703)));
+    QVERIFY(form.findChild<QLabel *>("LabelPortDevices")->text().contains("not found"));
 }
 
 QTEST_MAIN(MainFormTest)

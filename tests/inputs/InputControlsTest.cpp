@@ -67,23 +67,25 @@ void InputControlsTest::enterEditWithoutHandlerStillHandsTheKeyOn()
 void InputControlsTest::enterEditReportsFocusMovesButNotWindowActivation()
 {
     TEnterEdit edit;
-    QSignalSpy entered(&edit, &TEnterEdit::OnEnter);
-    QSignalSpy exited(&edit, &TEnterEdit::OnExit);
-    const std::pair<Qt::FocusReason, int> cases[] = {{Qt::TabFocusReason, 1},
-                                                     {Qt::MouseFocusReason, 1},
-                                                     {Qt::OtherFocusReason, 1},
-                                                     {Qt::ActiveWindowFocusReason, 0},
-                                                     {Qt::PopupFocusReason, 0}};
-    for (const auto &[reason, counted] : cases) {
-        entered.clear();
-        exited.clear();
-        QFocusEvent in(QEvent::FocusIn, reason);
-        QFocusEvent out(QEvent::FocusOut, reason);
-        QApplication::sendEvent(&edit, &in);
-        QApplication::sendEvent(&edit, &out);
-        QCOMPARE(entered.count(), counted);
-        QCOMPARE(exited.count(), counted);
-    }
+    QStringList seen;
+    connect(&edit, &TEnterEdit::OnEnter, this, [&] { seen << "enter"; });
+    connect(&edit, &TEnterEdit::OnExit, this, [&] { seen << "exit"; });
+    auto focus = [&](QEvent::Type type, Qt::FocusReason reason) {
+        QFocusEvent event(type, reason);
+        QApplication::sendEvent(&edit, &event);
+    };
+    // The window shows with the field focused, loses activation to a message box, gets it
+    // back, and then the user tabs away and clicks back in.
+    focus(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    focus(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    focus(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    focus(QEvent::FocusOut, Qt::PopupFocusReason);
+    focus(QEvent::FocusIn, Qt::PopupFocusReason);
+    QCOMPARE(seen, QStringList{"enter"});
+    focus(QEvent::FocusOut, Qt::TabFocusReason);
+    focus(QEvent::FocusIn, Qt::MouseFocusReason);
+    focus(QEvent::FocusOut, Qt::OtherFocusReason);
+    QCOMPARE(seen, QStringList({"enter", "exit", "enter", "exit"}));
 }
 
 void InputControlsTest::enterComboBoxRaisesOnKbEnterAndKeepsItsList()

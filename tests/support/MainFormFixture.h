@@ -1,0 +1,102 @@
+#pragma once
+
+#include "FakeDialogs.h"
+#include "RecordingPort.h"
+#include "app/MainForm.h"
+#include "chip/DdsChip.h"
+#include "chip/LptPorts.h"
+#include "chip/SimulatedChip.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// The whole main window against files in a temporary folder, the scripted dialog seam and
+// recording devices behind LPT1 and LPT2.
+class MainFormFixture {
+public:
+    QTemporaryDir folder;
+    FakeDialogs dialogs;
+    QByteArray lptBytes[3]; // by port number; [0] is unused
+    std::unique_ptr<LptPorts> ports;
+    std::unique_ptr<TMainForm> form;
+    QChar separator = QLatin1Char(',');
+
+    QString path(const QString &extension) const { return folder.filePath("quilmo" + extension); }
+
+    void writeFile(const QString &extension, const QByteArray &contents) const
+    {
+        QFile file(path(extension));
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write the fixture file");
+        file.write(contents);
+    }
+
+    QByteArray readFile(const QString &extension) const
+    {
+        QFile file(path(extension));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    TMainForm &start()
+    {
+        ports = std::make_unique<LptPorts>([this](const QString &name) {
+            PortDeviceOpening opening;
+            const int port = name == LptPorts::defaultDeviceName(2) ? 2 : 1;
+            opening.device = std::make_unique<RecordingDevice>(&lptBytes[port]);
+            return opening;
+        });
+        form = std::make_unique<TMainForm>(
+            MainFormContext{folder.filePath("quilmo"), &dialogs, ports.get(), separator});
+        return *form;
+    }
+
+    // Shows the window and makes it active, so that focus changes reach its controls.
+    void showActive()
+    {
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        if (!QTest::qWaitForWindowActive(form.get()))
+            qWarning("the main window did not become active");
+    }
+
+    // Closes the window as the user would and destroys it: the settings are written.
+    void stop()
+    {
+        form->close();
+        form.reset();
+    }
+
+    void restart()
+    {
+        stop();
+        start();
+    }
+
+    TDdsChip &chip() { return form->DdsChip(); }
+
+    template <typename Widget> Widget *find(const QString &name) const
+    {
+        Widget *widget = form->findChild<Widget *>(name);
+        if (!widget)
+            qFatal("no control named %s", qPrintable(name));
+        return widget;
+    }
+
+    // The registers as a chip on that port decoded them from every byte so far.
+    SimulatedChip decoded(int port = 1) const
+    {
+        SimulatedChip chip;
+        for (const char byte : lptBytes[port])
+            chip.write(static_cast<quint8>(byte));
+        return chip;
+    }
+
+    QString freq(const char *withComma) const
+    {
+        return QString::fromLatin1(withComma).replace(QLatin1Char(','), separator);
+    }
+};
