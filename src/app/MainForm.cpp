@@ -3,9 +3,13 @@
 #include "app/ChipSettings.h"
 #include "app/Dialogs.h"
 #include "app/IniFile.h"
+#include "app/ModalRunner.h"
+#include "bands/BandList.h"
+#include "bands/FormEditBands.h"
 #include "chip/ConfigurePage.h"
 #include "chip/DdsChip.h"
 #include "chip/LptPorts.h"
+#include "inputs/EnterComboBox.h"
 #include "inputs/RadioGroup.h"
 #include "tuning/BandControl.h"
 #include "tuning/DdsControlPage.h"
@@ -14,6 +18,7 @@
 #include "tuning/SweepControl.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStackedWidget>
@@ -57,10 +62,13 @@ TMainForm::TMainForm(const MainFormContext &context, QWidget *parent)
     band = new BandControl(*chip, dialogs, *ddsPage, *entry, *sweep, this);
     chipSettings =
         std::make_unique<ChipSettings>(*chip, numbers, *configurePage->RadioDivMul, *entry);
+    bandList = std::make_unique<BandList>(*ddsPage->BandBox, dialogs);
+    buildPopupMenu();
     configurePage->linkChip();
     entry->linkChip();
     band->linkChip();
     FormCreate();
+    editBands = new TFormEditBands(this);
 }
 
 TMainForm::~TMainForm()
@@ -120,6 +128,21 @@ void TMainForm::buildPages()
     this->layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+void TMainForm::buildPopupMenu()
+{
+    PopupMenuMain = new QMenu(this);
+    PopupMenuMain->setObjectName(QStringLiteral("PopupMenuMain"));
+    PopupMenuMain->setToolTipsVisible(true);
+    QAction *editBandsEntry =
+        PopupMenuMain->addAction(QStringLiteral("Edit bands"), this, &TMainForm::EditBandClick);
+    editBandsEntry->setObjectName(QStringLiteral("Editbands1"));
+    editBandsEntry->setToolTip(QStringLiteral("Edit frequency band list"));
+
+    // No control has a popup menu of its own: a right click anywhere opens this one.
+    for (QWidget *control : findChildren<QWidget *>())
+        control->setContextMenuPolicy(Qt::NoContextMenu);
+}
+
 void TMainForm::FormCreate()
 {
     sweep->Sweeping = false;
@@ -150,6 +173,7 @@ void TMainForm::FormCreate()
 void TMainForm::readSettings(const IniFile &ini)
 {
     readPortAndPosition(ini);
+    bandList->load(files.BandFileName);
     chipSettings->read(ini);
     sweep->readSettings(ini);
 }
@@ -191,6 +215,7 @@ void TMainForm::FormDestroy()
         dialogs.showError(QStringLiteral("The settings could not be saved to %1: %2.")
                               .arg(files.IniFileName, error));
     }
+    bandList->save();
 }
 
 void TMainForm::writeSettings(IniFile &ini) const
@@ -228,6 +253,18 @@ void TMainForm::TabSet1Click()
     if (oldPage == Configure && newPage != Configure)
         configurePage->restoreSnapshot();
     Notebook1->setCurrentIndex(newPage);
+}
+
+void TMainForm::EditBandClick()
+{
+    editBands->setBands(bandList->bands());
+    if (context.modal->run(*editBands) == QDialog::Accepted)
+        bandList->replace(editBands->bands());
+}
+
+void TMainForm::contextMenuEvent(QContextMenuEvent *event)
+{
+    PopupMenuMain->popup(event->globalPos());
 }
 
 void TMainForm::closeEvent(QCloseEvent *event)

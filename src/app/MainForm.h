@@ -8,6 +8,7 @@
 #include <memory>
 
 class BandControl;
+class BandList;
 class ChipSettings;
 class ConfigurePage;
 class DdsControlPage;
@@ -15,17 +16,21 @@ class Dialogs;
 class FrequencyEntry;
 class IniFile;
 class LptPorts;
+class ModalRunner;
+class QMenu;
 class PreferencesPage;
 class QStackedWidget;
 class QTabBar;
 class SweepControl;
 class TDdsChip;
+class TFormEditBands;
 
 // What the main window is built on; tests hand in fakes and a temporary executable path.
 struct MainFormContext {
     QString executablePath;
     Dialogs *dialogs = nullptr;
     LptPorts *ports = nullptr;
+    ModalRunner *modal = nullptr;
     QChar decimalSeparator = QLatin1Char(',');
 };
 
@@ -44,21 +49,26 @@ public:
     FrequencyEntry &Entry() { return *entry; }
     SweepControl &Sweep() { return *sweep; }
     BandControl &Band() { return *band; }
+    BandList &Bands() { return *bandList; }
+    TFormEditBands &FormEditBands() { return *editBands; }
 
     void FormCreate();
     void FormCloseQuery(bool &canClose);
     void FormDestroy();
     void Exit1Click();
     void TabSet1Click();
+    void EditBandClick();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
     void applyChipDesign();
     void buildMenus();
     void buildPages();
+    void buildPopupMenu();
     void readSettings(const IniFile &ini);
     void writeSettings(IniFile &ini) const;
     void readPortAndPosition(const IniFile &ini);
@@ -80,4 +90,7 @@ private:
     SweepControl *sweep = nullptr;
     BandControl *band = nullptr;
     std::unique_ptr<ChipSettings> chipSettings;
+    std::unique_ptr<BandList> bandList;
+    QMenu *PopupMenuMain = nullptr;
+    TFormEditBands *editBands = nullptr;
 };

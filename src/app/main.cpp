@@ -1,5 +1,6 @@
 #include "app/MainForm.h"
 #include "app/QtDialogs.h"
+#include "app/QtModalRunner.h"
 #include "chip/LptPorts.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("QUILMO"));
 
     QtDialogs dialogs;
+    QtModalRunner modal;
     LptPorts ports;
     ports.setProblemReport([&dialogs](const QString &message) {
         // Shown once the current load has finished, never in the middle of one.
@@ -18,7 +20,7 @@ int main(int argc, char *argv[])
             qApp, [&dialogs, message] { dialogs.showError(message); }, Qt::QueuedConnection);
     });
 
-    const MainFormContext context{QApplication::applicationFilePath(), &dialogs, &ports,
+    const MainFormContext context{QApplication::applicationFilePath(), &dialogs, &ports, &modal,
                                   QLocale::system().decimalPoint().at(0)};
     TMainForm mainForm(context);
     dialogs.setParentWindow(&mainForm);

@@ -210,7 +210,8 @@ void MainFormTest::portSectionNamesTheDevices()
     const QString trace = f.folder.filePath("lpt.trace");
     f.writeFile(".INI", ("[PORT]\nLPT1=file:" + trace + "\n").toUtf8());
     LptPorts ports;
-    TMainForm form(MainFormContext{f.folder.filePath("quilmo"), &f.dialogs, &ports, QChar(',')});
+    TMainForm form(
+        MainFormContext{f.folder.filePath("quilmo"), &f.dialogs, &ports, &f.modal, QChar(',')});
     QCOMPARE(ports.deviceName(1), "file:" + trace);
     QFile traced(trace);
     QVERIFY(traced.open(QIODevice::ReadOnly));
@@ -232,7 +233,8 @@ void MainFormTest::missingParallelPortGivesTheSimulatedChipWithoutAMessage()
     MainFormFixture f;
     f.writeFile(".INI", ("[PORT]\nLPT1=" + f.folder.filePath("no-parport") + "\n").toUtf8());
     LptPorts ports;
-    TMainForm form(MainFormContext{f.folder.filePath("quilmo"), &f.dialogs, &ports, QChar(',')});
+    TMainForm form(
+        MainFormContext{f.folder.filePath("quilmo"), &f.dialogs, &ports, &f.modal, QChar(',')});
     QVERIFY(f.dialogs.errors.isEmpty());
     QVERIFY(ports.simulation(1));
     QCOMPARE(ports.simulation(1)->reg(1).word, quint32(form.DdsChip().TuningWord(3703)));

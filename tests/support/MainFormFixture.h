@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakeDialogs.h"
+#include "FakeModalRunner.h"
 #include "RecordingPort.h"
 #include "app/MainForm.h"
 #include "chip/DdsChip.h"
@@ -20,6 +21,7 @@ class MainFormFixture {
 public:
     QTemporaryDir folder;
     FakeDialogs dialogs;
+    FakeModalRunner modal;
     QByteArray lptBytes[3]; // by port number; [0] is unused
     std::unique_ptr<LptPorts> ports;
     std::unique_ptr<TMainForm> form;
@@ -50,7 +52,7 @@ public:
             return opening;
         });
         form = std::make_unique<TMainForm>(
-            MainFormContext{folder.filePath("quilmo"), &dialogs, ports.get(), separator});
+            MainFormContext{folder.filePath("quilmo"), &dialogs, ports.get(), &modal, separator});
         return *form;
     }
 

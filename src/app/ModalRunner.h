@@ -1,0 +1,10 @@
+#pragma once
+
+class QDialog;
+
+// Runs a modal window and answers its result; tests answer from a script instead.
+class ModalRunner {
+public:
+    virtual ~ModalRunner() = default;
+    virtual int run(QDialog &dialog) = 0;
+};

@@ -1,0 +1,63 @@
+#include "bands/BandList.h"
+
+#include "app/Dialogs.h"
+#include "bands/BandFile.h"
+
+#include <QComboBox>
+#include <QSaveFile>
+
+#include <algorithm>
+
+BandList::BandList(QComboBox &box, Dialogs &dialogs) : box(box), dialogs(dialogs)
+{
+    fill(builtInBands());
+}
+
+void BandList::load(const QString &bandFile)
+{
+    path = bandFile;
+    const BandFileReading reading = readBandFile(path);
+    fileUnread = reading.exists && !reading.complete;
+    if (reading.opened)
+        fill(reading.lines);
+    box.setCurrentIndex(box.count() > 0 ? 0 : -1);
+    box.setEditText(box.count() > 0 ? box.itemText(0) : QString());
+}
+
+void BandList::save() const
+{
+    if (path.isEmpty() || fileUnread)
+        return;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bandFileText(bands())) < 0 ||
+        !file.commit()) {
+        dialogs.showError(QStringLiteral("The bands could not be saved to %1: %2.")
+                              .arg(path, file.errorString()));
+    }
+}
+
+QStringList BandList::bands() const
+{
+    QStringList items;
+    for (int i = 0; i < box.count(); ++i)
+        items << box.itemText(i);
+    return items;
+}
+
+void BandList::replace(const QStringList &bands)
+{
+    fill(bands);
+    fileUnread = false;
+    box.setCurrentIndex(box.count() > 0 ? 0 : -1);
+    box.setEditText(box.count() > 0 ? box.itemText(0) : QString());
+}
+
+void BandList::fill(const QStringList &bands)
+{
+    QStringList sorted = bands;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    box.clear();
+    box.addItems(sorted);
+}

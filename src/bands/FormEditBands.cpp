@@ -1,0 +1,75 @@
+#include "bands/FormEditBands.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr QSize ClientSize(160, 273);
+constexpr int PanelHeight = 37;
+constexpr int MaxLineLength = 255;
+
+QPushButton *button(const QString &name, const QString &text, const QString &hint, QWidget *parent,
+                    int x)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setToolTip(hint);
+    b->setGeometry(x, 5, 62, 26);
+    b->setAutoDefault(false); // Enter in the text starts a new line
+    return b;
+}
+
+} // namespace
+
+TFormEditBands::TFormEditBands(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("FormEditBands"));
+    setWindowTitle(QStringLiteral("Edit bands"));
+    setFixedSize(ClientSize);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    Memo1 = new QPlainTextEdit;
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    QFont fixed(QStringLiteral("Courier New"));
+    fixed.setPixelSize(13);
+    Memo1->setFont(fixed);
+    // Without wrapping a long band stays one band.
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setTabChangesFocus(true);
+    layout->addWidget(Memo1);
+
+    auto *panel = new QFrame;
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setFixedHeight(PanelHeight);
+    ButtonEditBandOk = button(QStringLiteral("ButtonEditBandOk"), QStringLiteral("OK"),
+                              QStringLiteral("Close this window"), panel, 17);
+    ButtonEditBandCancel = button(QStringLiteral("ButtonEditBandCancel"), QStringLiteral("Cancel"),
+                                  QStringLiteral("Close this window without change"), panel, 85);
+    layout->addWidget(panel);
+
+    connect(ButtonEditBandOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ButtonEditBandCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFormEditBands::setBands(const QStringList &bands)
+{
+    Memo1->clear();
+    for (const QString &band : bands)
+        Memo1->appendPlainText(band);
+}
+
+QStringList TFormEditBands::bands() const
+{
+    QStringList lines = Memo1->toPlainText().split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QString &line : lines)
+        line.truncate(MaxLineLength);
+    return lines;
+}

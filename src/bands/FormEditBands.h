@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDialog>
+
+class QPlainTextEdit;
+class QPushButton;
+
+// The band editor: the whole band list as plain text, one band per line.
+class TFormEditBands : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormEditBands(QWidget *parent = nullptr);
+
+    void setBands(const QStringList &bands);
+    // The lines of the text, each cut to 255 characters; an empty last line does not count.
+    QStringList bands() const;
+
+    QPlainTextEdit *Memo1;
+    QPushButton *ButtonEditBandOk;
+    QPushButton *ButtonEditBandCancel;
+};
