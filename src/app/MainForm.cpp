@@ -9,6 +9,7 @@
 #include "chip/ConfigurePage.h"
 #include "chip/DdsChip.h"
 #include "chip/LptPorts.h"
+#include "database/FrequencyDataBase.h"
 #include "inputs/EnterComboBox.h"
 #include "inputs/RadioGroup.h"
 #include "tuning/BandControl.h"
@@ -20,6 +21,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -68,6 +70,10 @@ TMainForm::TMainForm(const MainFormContext &context, QWidget *parent)
     entry->linkChip();
     band->linkChip();
     FormCreate();
+    database = std::make_unique<TFrequencyDataBase>(*chip, numbers, *entry, dialogs, dbPlacement,
+                                                    files.DbFileName);
+    connect(ddsPage->ButtonDbAdd, &QPushButton::clicked, database.get(),
+            &TFrequencyDataBase::ButtonDbAddClick);
     editBands = new TFormEditBands(this);
 }
 
@@ -92,6 +98,11 @@ void TMainForm::buildMenus()
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     file->addAction(QStringLiteral("&Exit"), this, &TMainForm::Exit1Click)
         ->setObjectName(QStringLiteral("Exit1"));
+    QMenu *data = menuBar()->addMenu(QStringLiteral("D&ata base"));
+    QAction *open =
+        data->addAction(QStringLiteral("&Open"), this, [this] { database->Database1Click(); });
+    open->setObjectName(QStringLiteral("Database1"));
+    open->setShortcut(Qt::Key_F2);
 }
 
 void TMainForm::buildPages()
@@ -173,6 +184,7 @@ void TMainForm::FormCreate()
 void TMainForm::readSettings(const IniFile &ini)
 {
     readPortAndPosition(ini);
+    dbPlacement.read(ini);
     bandList->load(files.BandFileName);
     chipSettings->read(ini);
     sweep->readSettings(ini);
@@ -198,7 +210,8 @@ void TMainForm::readPortAndPosition(const IniFile &ini)
 
 void TMainForm::FormCloseQuery(bool &canClose)
 {
-    canClose = true;
+    dbPlacement.DbVisible = database->isVisible();
+    database->FormCloseQuery(canClose);
 }
 
 void TMainForm::FormDestroy()
@@ -221,6 +234,7 @@ void TMainForm::FormDestroy()
 void TMainForm::writeSettings(IniFile &ini) const
 {
     writePortAndPosition(ini);
+    dbPlacement.write(ini);
     sweep->writeStepBox(ini);
     chipSettings->write(ini);
     sweep->writePreferences(ini);
@@ -271,10 +285,12 @@ void TMainForm::closeEvent(QCloseEvent *event)
 {
     bool canClose = true;
     FormCloseQuery(canClose);
-    if (canClose)
-        event->accept();
-    else
+    if (!canClose) {
         event->ignore();
+        return;
+    }
+    database->hide(); // the program ends with its main window
+    event->accept();
 }
 
 void TMainForm::showEvent(QShowEvent *event)

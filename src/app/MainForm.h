@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/FileNames.h"
+#include "database/DatabasePlacement.h"
 #include "tuning/NumberConverter.h"
 
 #include <QMainWindow>
@@ -23,6 +24,7 @@ class QStackedWidget;
 class QTabBar;
 class SweepControl;
 class TDdsChip;
+class TFrequencyDataBase;
 class TFormEditBands;
 
 // What the main window is built on; tests hand in fakes and a temporary executable path.
@@ -51,6 +53,8 @@ public:
     BandControl &Band() { return *band; }
     BandList &Bands() { return *bandList; }
     TFormEditBands &FormEditBands() { return *editBands; }
+    TFrequencyDataBase &FrequencyDataBase() { return *database; }
+    const DatabasePlacement &DbPlacement() const { return dbPlacement; }
 
     void FormCreate();
     void FormCloseQuery(bool &canClose);
@@ -92,5 +96,8 @@ private:
     std::unique_ptr<ChipSettings> chipSettings;
     std::unique_ptr<BandList> bandList;
     QMenu *PopupMenuMain = nullptr;
+    DatabasePlacement dbPlacement;
+    // A window of its own beside the main window, not one kept above it.
+    std::unique_ptr<TFrequencyDataBase> database;
     TFormEditBands *editBands = nullptr;
 };

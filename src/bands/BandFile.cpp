@@ -1,5 +1,7 @@
 #include "bands/BandFile.h"
 
+#include "app/TextLines.h"
+
 #include <QFile>
 
 namespace {
@@ -10,24 +12,7 @@ constexpr int MaxLineLength = 255;
 
 QStringList bandLines(const QByteArray &text)
 {
-    qsizetype end = text.size();
-    for (const char terminator : {'\0', '\x1a'}) {
-        const qsizetype at = text.indexOf(terminator);
-        if (at >= 0 && at < end)
-            end = at;
-    }
-    QStringList lines;
-    qsizetype start = 0;
-    while (start < end) {
-        qsizetype stop = start;
-        while (stop < end && text[stop] != '\r' && text[stop] != '\n')
-            ++stop;
-        lines << QString::fromUtf8(text.mid(start, stop - start)).left(MaxLineLength);
-        if (stop < end && text[stop] == '\r' && stop + 1 < end && text[stop + 1] == '\n')
-            ++stop;
-        start = stop + 1;
-    }
-    return lines;
+    return textLines(text, QByteArrayView("\0\x1a", 2), MaxLineLength);
 }
 
 BandFileReading readBandFile(const QString &path)
@@ -46,10 +31,7 @@ BandFileReading readBandFile(const QString &path)
 
 QByteArray bandFileText(const QStringList &bands)
 {
-    QByteArray text;
-    for (const QString &band : bands)
-        text += band.toUtf8() + "\r\n";
-    return text;
+    return crlfText(bands);
 }
 
 QStringList builtInBands()

@@ -1,9 +1,8 @@
+#include "MainFormFixture.h"
+#include "ReadOnlyFolder.h"
 #include "bands/BandList.h"
 #include "bands/FormEditBands.h"
 #include "inputs/EnterComboBox.h"
-
-#include "MainFormFixture.h"
-#include "ReadOnlyFolder.h"
 
 #include <QAction>
 #include <QDir>
@@ -24,14 +23,11 @@ private slots:
     void failedSaveIsReportedAndTheRestOfTheShutdownGoesOn();
 
 private:
-    static QStringList items(const MainFormFixture &f)
-    {
-        return f.form->Bands().bands();
-    }
+    static QStringList items(const MainFormFixture &f) { return f.form->Bands().bands(); }
     static QStringList builtIn()
     {
-        return {"    1-20",    "    1-22000", " 1500-2000",  " 3500-4000",
-                " 6001-6900",  " 7000-7200",  " 8000-8500",  "14000-14350",
+        return {"    1-20",    "    1-22000", " 1500-2000", " 3500-4000",
+                " 6001-6900",  " 7000-7200",  " 8000-8500", "14000-14350",
                 "17000-22000", "18000-18200", "21000-21450"};
     }
 };
@@ -50,8 +46,10 @@ void BandEditorTest::bandFileIsListedInTextOrder_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("listed");
-    QTest::newRow("crlf") << QByteArray("14000-14350\r\n 3500-4000\r\n") << QStringList{" 3500-4000", "14000-14350"};
-    QTest::newRow("lf only") << QByteArray("14000-14350\n 3500-4000\n") << QStringList{" 3500-4000", "14000-14350"};
+    QTest::newRow("crlf") << QByteArray("14000-14350\r\n 3500-4000\r\n")
+                          << QStringList{" 3500-4000", "14000-14350"};
+    QTest::newRow("lf only") << QByteArray("14000-14350\n 3500-4000\n")
+                             << QStringList{" 3500-4000", "14000-14350"};
     QTest::newRow("letters ignore case") << QByteArray("b\nA\na\n") << QStringList{"A", "a", "b"};
     QTest::newRow("empty file") << QByteArray() << QStringList{};
 }

@@ -25,9 +25,12 @@ INSTANTIATE_TEST_SUITE_P(
         LinesCase{"crlf", "14000-14350\r\n 3500-4000\r\n", {"14000-14350", " 3500-4000"}},
         LinesCase{"lf", "a\nb\n", {"a", "b"}}, LinesCase{"cr", "a\rb\r", {"a", "b"}},
         LinesCase{"mixed", "a\r\n\nb\rc", {"a", "", "b", "c"}},
-        LinesCase{"last_line_without_end", "a\r\nb", {"a", "b"}},
-        LinesCase{"empty_file", "", {}}, LinesCase{"only_a_line_end", "\r\n", {""}},
-        LinesCase{"ctrl_z_ends_the_text", "a\r\nb\x1a" "c\r\n", {"a", "b"}},
+        LinesCase{"last_line_without_end", "a\r\nb", {"a", "b"}}, LinesCase{"empty_file", "", {}},
+        LinesCase{"only_a_line_end", "\r\n", {""}},
+        LinesCase{"ctrl_z_ends_the_text",
+                  "a\r\nb\x1a"
+                  "c\r\n",
+                  {"a", "b"}},
         LinesCase{"nul_ends_the_text", QByteArray("a\nb\0c\n", 6), {"a", "b"}},
         LinesCase{"control_characters_stay", "a\tb\x01\n", {"a\tb\x01"}}),
     [](const auto &info) { return std::string(info.param.name); });

@@ -2,6 +2,8 @@
 // are: the median and worst deviation of the tick period from 20 ms and the total drift
 // against 500 × 20 ms. Figures only; nothing here passes or fails.
 
+#include "FakeDialogs.h"
+#include "FakeModalRunner.h"
 #include "app/MainForm.h"
 #include "chip/DdsChip.h"
 #include "chip/LptPorts.h"
@@ -10,9 +12,6 @@
 #include "inputs/EnterEdit.h"
 #include "inputs/KeySpeedButton.h"
 #include "tuning/SweepControl.h"
-
-#include "FakeDialogs.h"
-#include "FakeModalRunner.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -38,7 +37,8 @@ int main(int argc, char *argv[])
         opening.device = std::make_unique<SimulatedChip>();
         return opening;
     });
-    TMainForm form(MainFormContext{folder.filePath("quilmo"), &dialogs, &ports, &modal, QChar(',')});
+    TMainForm form(
+        MainFormContext{folder.filePath("quilmo"), &dialogs, &ports, &modal, QChar(',')});
     form.show();
     QApplication::setActiveWindow(&form);
 

@@ -1,10 +1,10 @@
-#include "inputs/EnterComboBox.h"
-#include "inputs/EnterEdit.h"
 #include "tuning/BandControl.h"
-#include "tuning/FrequencyEntry.h"
-#include "tuning/SweepControl.h"
 
 #include "MainFormFixture.h"
+#include "inputs/EnterComboBox.h"
+#include "inputs/EnterEdit.h"
+#include "tuning/FrequencyEntry.h"
+#include "tuning/SweepControl.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -31,8 +31,10 @@ TEST_P(BandTextReadingTest, AcceptsNarrowsOrRefuses)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, BandTextReadingTest,
-    ::testing::Values(BandCase{" 6001-6900", true, 6001, 6900}, BandCase{"7000-7200", true, 7000, 7200},
-                      BandCase{"7000- 7200", true, 7000, 7200}, BandCase{"7000--7200", true, 7000, 7200},
+    ::testing::Values(BandCase{" 6001-6900", true, 6001, 6900},
+                      BandCase{"7000-7200", true, 7000, 7200},
+                      BandCase{"7000- 7200", true, 7000, 7200},
+                      BandCase{"7000--7200", true, 7000, 7200},
                       BandCase{"7000-x7200", true, 7000, 7200}, BandCase{"$10-$20", true, 16, 20},
                       BandCase{"1-22000", true, 1, 21999}, BandCase{"0-22000", true, 1, 21999},
                       BandCase{"-5-100", false, 0, 0}, BandCase{"7000 -7200", false, 0, 0},

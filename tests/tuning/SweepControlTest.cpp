@@ -1,11 +1,11 @@
+#include "tuning/SweepControl.h"
+
+#include "MainFormFixture.h"
 #include "inputs/EnterComboBox.h"
 #include "inputs/EnterEdit.h"
 #include "inputs/KeySpeedButton.h"
 #include "inputs/RadioGroup.h"
 #include "tuning/FrequencyEntry.h"
-#include "tuning/SweepControl.h"
-
-#include "MainFormFixture.h"
 
 #include <QTimer>
 #include <QToolButton>

@@ -39,16 +39,16 @@ INSTANTIATE_TEST_SUITE_P(
         TickCase{"single_stops_past_the_bottom", 3502, -5, SingleSweep, true, -5, false, 0},
         TickCase{"ramp_wraps_to_the_bottom", 3996, 5, ContinuousRamp, false, 5, true, 3500},
         TickCase{"triangle_turns_at_the_top", 3996, 5, ContinuousTriangle, false, -5, true, 3991},
-        TickCase{"triangle_turns_at_the_bottom", 3503, -5, ContinuousTriangle, false, 5, true, 3508},
+        TickCase{"triangle_turns_at_the_bottom", 3503, -5, ContinuousTriangle, false, 5, true,
+                 3508},
         TickCase{"triangle_step_wider_than_the_band", 3500, 600, ContinuousTriangle, false, -600,
                  false, 0}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(SweepRule, DelayFieldIsChosenByTheStepSize)
 {
-    const std::pair<long double, int> cases[] = {{0.001L, 0}, {0.05L, 0}, {0.1L, 1},
-                                                 {0.999L, 1}, {1, 2},     {9.999L, 2},
-                                                 {10, 3},     {1000, 3}};
+    const std::pair<long double, int> cases[] = {{0.001L, 0}, {0.05L, 0},  {0.1L, 1}, {0.999L, 1},
+                                                 {1, 2},      {9.999L, 2}, {10, 3},   {1000, 3}};
     for (const auto &[step, field] : cases)
         EXPECT_EQ(delayFieldFor(step), field) << static_cast<double>(step);
 }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QStringList>
+
+// The lines of a text file written on any system: a line ends at CR, LF or CR LF, the text at
+// the first of the terminator bytes, and each line keeps its first maxLength characters.
+QStringList textLines(const QByteArray &text, QByteArrayView terminators, int maxLength);
+
+// The lines as a text file with CR LF after every line, the last one included.
+QByteArray crlfText(const QStringList &lines);

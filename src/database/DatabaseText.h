@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QStringList>
+
+// The lines of the frequency database: the frequency right-aligned in 12 characters, three
+// blanks and a description of at most 80 characters.
+
+constexpr int FrequencyFieldWidth = 12;
+constexpr int MaxDescriptionLength = 80;
+
+// A line as the program builds it from a frequency text and a description.
+QString databaseLine(const QString &frequencyText, const QString &description);
+
+// The number at the start of a line: after leading blanks, the longest run of digits, commas
+// and points (a point being the decimal separator where the system writes one). Empty when
+// the line starts with anything else.
+QString FrequencyField(QStringView line);
+
+// A line read from the file in the form the list keeps: its number right-aligned in 12
+// characters, three blanks, and the rest with its leading blanks removed (a rest of blanks
+// only becomes one blank).
+QString normalisedDatabaseLine(QStringView line);
+
+// The file's lines: a line ends at CR, LF or CR LF, the text at the first Ctrl-Z, and a line
+// keeps its first 255 characters.
+QStringList databaseFileLines(const QByteArray &text);
+// The lines, each followed by CR LF.
+QByteArray databaseFileText(const QStringList &lines);
+
+// The list's order: ascending text, letter case ignored.
+bool databaseOrder(const QString &a, const QString &b);
+// Equal when only the case of the letters a to z differs.
+bool sameIgnoringCase(const QString &a, const QString &b);

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QWidget>
+
+class Dialogs;
+class FrequencyEntry;
+class NumberConverter;
+class QLabel;
+class QListView;
+class QPushButton;
+class QStringListModel;
+class TDdsChip;
+struct DatabasePlacement;
+
+// The frequency database: frequencies with a description, listed in frequency order, stored
+// from Freq1, recalled by a double-click, kept in the database file.
+class TFrequencyDataBase : public QWidget {
+    Q_OBJECT
+public:
+    TFrequencyDataBase(TDdsChip &chip, const NumberConverter &numbers, FrequencyEntry &entry,
+                       Dialogs &dialogs, DatabasePlacement &placement, QString fileName,
+                       QWidget *parent = nullptr);
+
+    void AddRecord(long double frequency, const QString &description);
+    QStringList lines() const;
+    bool Changed() const { return changed; }
+
+    void ButtonDbAddClick();
+    void Database1Click();
+    void ListBoxDblClick();
+    void ButtonDeleteClick();
+    void SelectAfterDelete(int index);
+    // Both return false when the file could not be read or written; the user has been told.
+    bool ButLoadClick();
+    bool ButSaveClick();
+    void FormCloseQuery(bool &canClose);
+
+    QListView *ListBox;
+    QLabel *Records;
+    QPushButton *ButtonDbClose;
+    QPushButton *ButLoad;
+    QPushButton *ButSave;
+    QPushButton *ButtonDelete;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormCreate();
+    void buildPanels();
+    void showRecordCount();
+    void reportFileError(const QString &what, const QString &reason);
+
+    TDdsChip &chip;
+    const NumberConverter &numbers;
+    FrequencyEntry &entry;
+    Dialogs &dialogs;
+    DatabasePlacement &placement;
+    QString fileName;
+    QStringListModel *model;
+    bool changed = false;
+};
