@@ -1,7 +1,9 @@
 #include "app/MainForm.h"
 
+#include "app/AboutBox.h"
 #include "app/ChipSettings.h"
 #include "app/Dialogs.h"
+#include "app/HintSwitch.h"
 #include "app/IniFile.h"
 #include "app/ModalRunner.h"
 #include "bands/BandList.h"
@@ -23,6 +25,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -69,12 +72,26 @@ TMainForm::TMainForm(const MainFormContext &context, QWidget *parent)
     configurePage->linkChip();
     entry->linkChip();
     band->linkChip();
+    new HintSwitch(this);
     FormCreate();
+    createOtherWindows();
+}
+
+// In this order: the about box, the database window, the band editor.
+void TMainForm::createOtherWindows()
+{
+    aboutBox = new TAboutBox(this);
     database = std::make_unique<TFrequencyDataBase>(*chip, numbers, *entry, dialogs, dbPlacement,
                                                     files.DbFileName);
     connect(ddsPage->ButtonDbAdd, &QPushButton::clicked, database.get(),
             &TFrequencyDataBase::ButtonDbAddClick);
     editBands = new TFormEditBands(this);
+    database->setHintSource(this);
+    editBands->setHintSource(this);
+    // Both carry help context 1.
+    for (QWidget *window :
+         {static_cast<QWidget *>(database.get()), static_cast<QWidget *>(editBands)})
+        new QShortcut(QKeySequence(Qt::Key_F1), window, [this] { help.showContext(1); });
 }
 
 TMainForm::~TMainForm()
@@ -95,14 +112,32 @@ void TMainForm::applyChipDesign()
 
 void TMainForm::buildMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("&Exit"), this, &TMainForm::Exit1Click)
-        ->setObjectName(QStringLiteral("Exit1"));
-    QMenu *data = menuBar()->addMenu(QStringLiteral("D&ata base"));
-    QAction *open =
-        data->addAction(QStringLiteral("&Open"), this, [this] { database->Database1Click(); });
-    open->setObjectName(QStringLiteral("Database1"));
-    open->setShortcut(Qt::Key_F2);
+    struct Entry {
+        const char *menu;
+        const char *text; // empty: a separator
+        const char *name;
+        QKeySequence shortcut;
+        std::function<void()> handler;
+    };
+    const Entry entries[] = {
+        {"&File", "&Exit", "Exit1", {}, [this] { Exit1Click(); }},
+        {"D&ata base", "&Open", "Database1", Qt::Key_F2, [this] { database->Database1Click(); }},
+        {"&Help", "&Contents", "Contents1", Qt::Key_F1, [this] { Contents1Click(); }},
+        {"&Help", "", "", {}, {}},
+        {"&Help", "&About", "About1", {}, [this] { About1Click(); }},
+    };
+    QMenu *menu = nullptr;
+    for (const Entry &entry : entries) {
+        if (!menu || menu->title() != QLatin1String(entry.menu))
+            menu = menuBar()->addMenu(QString::fromLatin1(entry.menu));
+        if (!*entry.text) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction *action = menu->addAction(QString::fromLatin1(entry.text), this, entry.handler);
+        action->setObjectName(QString::fromLatin1(entry.name));
+        action->setShortcut(entry.shortcut);
+    }
 }
 
 void TMainForm::buildPages()
@@ -144,6 +179,11 @@ void TMainForm::buildPopupMenu()
     PopupMenuMain = new QMenu(this);
     PopupMenuMain->setObjectName(QStringLiteral("PopupMenuMain"));
     PopupMenuMain->setToolTipsVisible(true);
+    PopupMenuHints =
+        PopupMenuMain->addAction(QStringLiteral("Show hints"), this, &TMainForm::Hints);
+    PopupMenuHints->setObjectName(QStringLiteral("PopupMenuHints"));
+    PopupMenuHints->setCheckable(true);
+    PopupMenuHints->setChecked(true);
     QAction *editBandsEntry =
         PopupMenuMain->addAction(QStringLiteral("Edit bands"), this, &TMainForm::EditBandClick);
     editBandsEntry->setObjectName(QStringLiteral("Editbands1"));
@@ -169,6 +209,7 @@ void TMainForm::FormCreate()
     chip->SetDivMul(chip->DivMul());
 
     files = FileNames::forExecutable(context.executablePath);
+    help.setHelpFile(files.HelpFileName);
 
     QString error;
     std::optional<IniFile> ini = IniFile::load(files.IniFileName, &error);
@@ -187,6 +228,8 @@ void TMainForm::readSettings(const IniFile &ini)
     dbPlacement.read(ini);
     bandList->load(files.BandFileName);
     chipSettings->read(ini);
+    PopupMenuHints->setChecked(ini.readBool(Quilmo, QStringLiteral("showhint"), true));
+    setShowHint(PopupMenuHints->isChecked());
     sweep->readSettings(ini);
 }
 
@@ -229,6 +272,7 @@ void TMainForm::FormDestroy()
                               .arg(files.IniFileName, error));
     }
     bandList->save();
+    help.quit();
 }
 
 void TMainForm::writeSettings(IniFile &ini) const
@@ -238,6 +282,7 @@ void TMainForm::writeSettings(IniFile &ini) const
     sweep->writeStepBox(ini);
     chipSettings->write(ini);
     sweep->writePreferences(ini);
+    ini.writeBool(Quilmo, QStringLiteral("showhint"), PopupMenuHints->isChecked());
     for (int port = 1; port <= LptPorts::Count; ++port)
         ini.writeString(Port, QStringLiteral("LPT%1").arg(port), context.ports->deviceName(port));
 }
@@ -274,6 +319,32 @@ void TMainForm::EditBandClick()
     editBands->setBands(bandList->bands());
     if (context.modal->run(*editBands) == QDialog::Accepted)
         bandList->replace(editBands->bands());
+}
+
+void TMainForm::Hints()
+{
+    setShowHint(!ShowHint());
+    PopupMenuHints->setChecked(ShowHint());
+}
+
+bool TMainForm::ShowHint() const
+{
+    return HintSwitch::shown(this);
+}
+
+void TMainForm::setShowHint(bool shown)
+{
+    HintSwitch::setShown(this, shown);
+}
+
+void TMainForm::About1Click()
+{
+    context.modal->run(*aboutBox);
+}
+
+void TMainForm::Contents1Click()
+{
+    help.showContents();
 }
 
 void TMainForm::contextMenuEvent(QContextMenuEvent *event)

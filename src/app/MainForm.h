@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/FileNames.h"
+#include "app/HelpViewer.h"
 #include "database/DatabasePlacement.h"
 #include "tuning/NumberConverter.h"
 
@@ -9,6 +10,9 @@
 #include <memory>
 
 class BandControl;
+class HintSwitch;
+class QAction;
+class TAboutBox;
 class BandList;
 class ChipSettings;
 class ConfigurePage;
@@ -55,6 +59,9 @@ public:
     TFormEditBands &FormEditBands() { return *editBands; }
     TFrequencyDataBase &FrequencyDataBase() { return *database; }
     const DatabasePlacement &DbPlacement() const { return dbPlacement; }
+    TAboutBox &AboutBox() { return *aboutBox; }
+    HelpViewer &Help() { return help; }
+    bool ShowHint() const;
 
     void FormCreate();
     void FormCloseQuery(bool &canClose);
@@ -62,6 +69,9 @@ public:
     void Exit1Click();
     void TabSet1Click();
     void EditBandClick();
+    void Hints();
+    void About1Click();
+    void Contents1Click();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -73,6 +83,8 @@ private:
     void buildMenus();
     void buildPages();
     void buildPopupMenu();
+    void setShowHint(bool shown);
+    void createOtherWindows();
     void readSettings(const IniFile &ini);
     void writeSettings(IniFile &ini) const;
     void readPortAndPosition(const IniFile &ini);
@@ -96,6 +108,9 @@ private:
     std::unique_ptr<ChipSettings> chipSettings;
     std::unique_ptr<BandList> bandList;
     QMenu *PopupMenuMain = nullptr;
+    QAction *PopupMenuHints = nullptr;
+    HelpViewer help;
+    TAboutBox *aboutBox = nullptr;
     DatabasePlacement dbPlacement;
     // A window of its own beside the main window, not one kept above it.
     std::unique_ptr<TFrequencyDataBase> database;

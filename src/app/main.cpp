@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 #include "app/QtDialogs.h"
 #include "app/QtModalRunner.h"
+#include "app/TerminationSignals.h"
 #include "chip/LptPorts.h"
 
 #include <QApplication>
@@ -10,6 +11,13 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QUILMO"));
+    TMainForm *mainWindow = nullptr;
+    const TerminationSignals termination([&mainWindow] {
+        if (mainWindow)
+            mainWindow->close();
+        else
+            QApplication::quit();
+    });
 
     QtDialogs dialogs;
     QtModalRunner modal;
@@ -23,6 +31,7 @@ int main(int argc, char *argv[])
     const MainFormContext context{QApplication::applicationFilePath(), &dialogs, &ports, &modal,
                                   QLocale::system().decimalPoint().at(0)};
     TMainForm mainForm(context);
+    mainWindow = &mainForm;
     dialogs.setParentWindow(&mainForm);
     mainForm.show();
     return QApplication::exec();

@@ -1,5 +1,7 @@
 #include "bands/FormEditBands.h"
 
+#include "app/HintSwitch.h"
+
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -72,4 +74,17 @@ QStringList TFormEditBands::bands() const
     for (QString &line : lines)
         line.truncate(MaxLineLength);
     return lines;
+}
+
+void TFormEditBands::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TFormEditBands::FormActivate()
+{
+    if (hintSource)
+        HintSwitch::setShown(this, HintSwitch::shown(hintSource));
 }

@@ -1,6 +1,7 @@
 #include "database/FrequencyDataBase.h"
 
 #include "app/Dialogs.h"
+#include "app/HintSwitch.h"
 #include "chip/DdsChip.h"
 #include "database/DatabasePlacement.h"
 #include "database/DatabaseText.h"
@@ -294,4 +295,17 @@ void TFrequencyDataBase::reportFileError(const QString &what, const QString &rea
 {
     dialogs.showError(
         QStringLiteral("The data base %1 could not be %2: %3.").arg(fileName, what, reason));
+}
+
+void TFrequencyDataBase::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TFrequencyDataBase::FormActivate()
+{
+    if (hintSource)
+        HintSwitch::setShown(this, HintSwitch::shown(hintSource));
 }

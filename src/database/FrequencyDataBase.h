@@ -22,6 +22,11 @@ public:
                        QWidget *parent = nullptr);
 
     void AddRecord(long double frequency, const QString &description);
+
+    // The window whose hint setting this one takes over each time it becomes active.
+    void setHintSource(const QWidget *source) { hintSource = source; }
+    void FormActivate();
+
     QStringList lines() const;
     bool Changed() const { return changed; }
 
@@ -43,9 +48,11 @@ public:
     QPushButton *ButtonDelete;
 
 protected:
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    const QWidget *hintSource = nullptr;
     void FormCreate();
     void buildPanels();
     void showRecordCount();

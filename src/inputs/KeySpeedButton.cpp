@@ -7,7 +7,6 @@ TKeySpeedButton::TKeySpeedButton(QWidget *parent) : QToolButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setCheckable(true); // only to draw the Down state; this class decides it
-    setAutoRaise(true);
     SetAllowAllUp(true);
     SetGroupIndex(DefaultGroupIndex);
 }

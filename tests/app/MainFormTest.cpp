@@ -76,9 +76,10 @@ void MainFormTest::firstStartGivesTheDefaultsAndWritesEveryKeyInOrder()
     const QString expected =
         "[QUILMO]\nIniFile=" + f.path(".INI") + "\nDbFile=" + f.path(".DB") +
         "\nBandFile=" + f.path(".BND") + "\nHelpFile=" + f.path(".HLP") +
-        "\nLptPort=0\nmainLeft=120\nmainTop=80\nStepBoxIndex=3\n\n[DATABASE]\n" + databasePlace +
-        "\n[CHIP]\nQuartz=55000" + sep + "000\nDivider=1\ndivmul=0\nBits=32\nFreq1=3703" + sep +
-        "000\nFreq0=3750" + sep + "000\nUserMin=3500" + sep + "000\nUserMax=4000" + sep +
+        "\nLptPort=0\nmainLeft=120\nmainTop=80\nStepBoxIndex=3\nshowhint=1\n\n[DATABASE]\n" +
+        databasePlace + "\n[CHIP]\nQuartz=55000" + sep +
+        "000\nDivider=1\ndivmul=0\nBits=32\nFreq1=3703" + sep + "000\nFreq0=3750" + sep +
+        "000\nUserMin=3500" + sep + "000\nUserMax=4000" + sep +
         "000\n\n[PREFERENCES]\nTime1=50\nTime2=250\nTime3=500\nTime4=1000\nSteppingMode=0\n\n"
         "[PORT]\nLPT1=/dev/parport0\nLPT2=/dev/parport1\n";
     QCOMPARE(QString::fromUtf8(f.readFile(".INI")), expected);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+// Who made the program, and which version it is.
+class TAboutBox : public QDialog {
+    Q_OBJECT
+public:
+    explicit TAboutBox(QWidget *parent = nullptr);
+
+    QLabel *ProductName;
+    QLabel *Version;
+    QLabel *ProgramIcon;
+    QPushButton *Button1;
+
+    // The program's picture: a DDS output, a staircase approximating a sine.
+    static QPixmap programPicture();
+};

@@ -1,0 +1,66 @@
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+// The real program, started with no files beside it and ended as the system would end it.
+class ProgramStartTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstStartWritesItsFilesWhenItEnds_data();
+    void firstStartWritesItsFilesWhenItEnds();
+};
+
+void ProgramStartTest::firstStartWritesItsFilesWhenItEnds_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("decimal comma") << "de_DE.UTF-8"
+                                   << ",";
+    QTest::newRow("decimal point") << "en_US.UTF-8"
+                                   << ".";
+}
+
+void ProgramStartTest::firstStartWritesItsFilesWhenItEnds()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, separator);
+    QTemporaryDir folder;
+    const QString program = folder.filePath("quilmo");
+    QVERIFY(QFile::copy(QStringLiteral(QUILMO_EXECUTABLE), program));
+
+    QProcess quilmo;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("LC_ALL", locale);
+    quilmo.setProcessEnvironment(environment);
+    quilmo.start(program, {});
+    QVERIFY(quilmo.waitForStarted());
+    // The database file is created empty once the windows are built.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder.filePath("quilmo.DB")), 20000);
+    QVERIFY(!QFile::exists(folder.filePath("quilmo.INI")));
+
+    ::kill(static_cast<pid_t>(quilmo.processId()), SIGTERM);
+    QVERIFY(quilmo.waitForFinished(20000));
+    QCOMPARE(quilmo.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(quilmo.exitCode(), 0);
+
+    QFile ini(folder.filePath("quilmo.INI"));
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    const QByteArray settings = ini.readAll();
+    for (const QString &setting : {"Freq1=3703,000", "Freq0=3750,000", "UserMin=3500,000",
+                                   "UserMax=4000,000", "Quartz=55000,000"}) {
+        QVERIFY2(settings.contains(QString(setting).replace(",", separator).toUtf8()),
+                 settings.constData());
+    }
+    QFile bands(folder.filePath("quilmo.BND"));
+    QVERIFY(bands.open(QIODevice::ReadOnly));
+    QCOMPARE(bands.readAll().count("\r\n"), 11);
+    QCOMPARE(QFile(folder.filePath("quilmo.DB")).size(), 0);
+}
+
+QTEST_GUILESS_MAIN(ProgramStartTest)
+#include "ProgramStartTest.moc"

@@ -1,0 +1,209 @@
+#include "MainFormFixture.h"
+#include "app/AboutBox.h"
+#include "app/HelpViewer.h"
+#include "app/HintSwitch.h"
+#include "bands/FormEditBands.h"
+#include "database/FrequencyDataBase.h"
+#include "inputs/EnterEdit.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QToolTip>
+
+// The frame of the main window: hints, popup menu, help and about box.
+class WindowShellTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void showHintsSwitchesAndSurvivesARestart();
+    void otherWindowsTakeOverTheHintSettingWhenActivated();
+    void hintsShowOnlyWhileSwitchedOn();
+    void rightClickAnywhereOpensThePopupMenu_data();
+    void rightClickAnywhereOpensThePopupMenu();
+    void f1ShowsTheContentsAndTheOtherWindowsContextOne();
+    void missingHelpFileIsReportedByTheViewer();
+    void helpWindowClosesWithTheProgram();
+    void aboutBoxIsShownModally();
+
+private:
+    QMenu *popup() { return f->form->findChild<QMenu *>("PopupMenuMain"); }
+    QAction *hintsEntry() { return f->find<QAction>("PopupMenuHints"); }
+    void writeHelp()
+    {
+        QByteArray text = "<html><body><h1>Top</h1>";
+        for (int i = 0; i < 200; ++i)
+            text += "<p>filler line</p>";
+        text += "<h2><a name=\"context-1\"></a>The main window</h2><p>topic</p>";
+        for (int i = 0; i < 200; ++i)
+            text += "<p>more</p>";
+        f->writeFile(".HLP", text + "</body></html>");
+    }
+
+    std::unique_ptr<MainFormFixture> f;
+};
+
+void WindowShellTest::init()
+{
+    f = std::make_unique<MainFormFixture>();
+}
+
+void WindowShellTest::cleanup()
+{
+    f.reset();
+}
+
+void WindowShellTest::showHintsSwitchesAndSurvivesARestart()
+{
+    f->start();
+    QVERIFY(f->form->ShowHint());
+    QVERIFY(hintsEntry()->isChecked());
+    hintsEntry()->trigger();
+    QVERIFY(!f->form->ShowHint());
+    QVERIFY(!hintsEntry()->isChecked());
+    hintsEntry()->trigger();
+    QVERIFY(f->form->ShowHint());
+    QVERIFY(hintsEntry()->isChecked());
+
+    hintsEntry()->trigger();
+    f->restart();
+    QVERIFY(!f->form->ShowHint());
+    QVERIFY(!hintsEntry()->isChecked());
+    f->stop();
+    QVERIFY(f->readFile(".INI").contains("\nshowhint=0\n"));
+}
+
+void WindowShellTest::otherWindowsTakeOverTheHintSettingWhenActivated()
+{
+    f->start();
+    hintsEntry()->trigger();
+    TFrequencyDataBase &database = f->form->FrequencyDataBase();
+    TFormEditBands &editor = f->form->FormEditBands();
+    QVERIFY(HintSwitch::shown(&database));
+    database.show();
+    QApplication::setActiveWindow(&database);
+    QTRY_VERIFY(!HintSwitch::shown(&database));
+    editor.FormActivate();
+    QVERIFY(!HintSwitch::shown(&editor));
+}
+
+void WindowShellTest::hintsShowOnlyWhileSwitchedOn()
+{
+    f->start();
+    f->showActive();
+    auto *freq1 = f->find<TEnterEdit>("Freq1");
+    auto askForHint = [&] {
+        QHelpEvent event(QEvent::ToolTip, QPoint(5, 5), freq1->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(freq1, &event);
+    };
+    askForHint();
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QString("Receiver frequency"));
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+
+    hintsEntry()->trigger();
+    askForHint();
+    QTest::qWait(50);
+    QVERIFY(!QToolTip::isVisible());
+}
+
+void WindowShellTest::rightClickAnywhereOpensThePopupMenu_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("slider") << "FreqScrollBar";
+    QTest::newRow("panel") << "MainPanel";
+    QTest::newRow("edit field") << "Freq1";
+    QTest::newRow("band box") << "BandBox";
+    QTest::newRow("sweep button") << "SpeedButtonUp";
+}
+
+void WindowShellTest::rightClickAnywhereOpensThePopupMenu()
+{
+    QFETCH(QString, control);
+    f->start();
+    f->showActive();
+    auto *widget = f->find<QWidget>(control);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(3, 3),
+                            widget->mapToGlobal(QPoint(3, 3)));
+    QApplication::sendEvent(widget, &event);
+    QTRY_VERIFY(popup()->isVisible());
+    QStringList entries;
+    for (QAction *action : popup()->actions())
+        entries << action->text();
+    QCOMPARE(entries, QStringList({"Show hints", "Edit bands"}));
+    const QMenu *other = nullptr;
+    for (QMenu *menu : f->form->findChildren<QMenu *>()) {
+        if (menu != popup() && menu->isVisible())
+            other = menu;
+    }
+    QVERIFY(!other);
+    popup()->hide();
+}
+
+void WindowShellTest::f1ShowsTheContentsAndTheOtherWindowsContextOne()
+{
+    writeHelp();
+    f->start();
+    f->showActive();
+    QTest::keyClick(f->find<TEnterEdit>("Freq1"), Qt::Key_F1);
+    QTextBrowser *browser = f->form->Help().window();
+    QVERIFY(browser && browser->isVisible());
+    QVERIFY(browser->toPlainText().startsWith("Top"));
+    QCOMPARE(browser->verticalScrollBar()->value(), 0);
+    QVERIFY(f->dialogs.errors.isEmpty());
+
+    TFrequencyDataBase &database = f->form->FrequencyDataBase();
+    database.show();
+    QApplication::setActiveWindow(&database);
+    QVERIFY(QTest::qWaitForWindowActive(&database));
+    QTest::keyClick(&database, Qt::Key_F1);
+    QTRY_VERIFY(browser->verticalScrollBar()->value() > 0);
+}
+
+void WindowShellTest::missingHelpFileIsReportedByTheViewer()
+{
+    f->start();
+    f->find<QAction>("Contents1")->trigger();
+    QTextBrowser *browser = f->form->Help().window();
+    QVERIFY(browser);
+    QVERIFY(
+        browser->toPlainText().contains("The help file " + f->path(".HLP") + " cannot be opened"));
+    QVERIFY(f->dialogs.errors.isEmpty());
+}
+
+void WindowShellTest::helpWindowClosesWithTheProgram()
+{
+    writeHelp();
+    f->start();
+    f->find<QAction>("Contents1")->trigger();
+    QPointer<QTextBrowser> browser = f->form->Help().window();
+    QVERIFY(browser);
+    f->stop();
+    QVERIFY(!browser);
+}
+
+void WindowShellTest::aboutBoxIsShownModally()
+{
+    f->start();
+    QString product, version;
+    f->modal.script.push_back([&](QDialog &dialog) {
+        auto &about = static_cast<TAboutBox &>(dialog);
+        product = about.ProductName->text();
+        version = about.Version->text();
+        return QDialog::Accepted;
+    });
+    f->find<QAction>("About1")->trigger();
+    QCOMPARE(f->modal.shown, QStringList{"AboutBox"});
+    QCOMPARE(product, QString("Program: QUILMO"));
+    QCOMPARE(version, QString("Version:  1.02"));
+    QCOMPARE(f->form->AboutBox().size(), QSize(288, 295));
+}
+
+QTEST_MAIN(WindowShellTest)
+#include "WindowShellTest.moc"
