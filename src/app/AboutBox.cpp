@@ -1,5 +1,7 @@
 #include "app/AboutBox.h"
 
+#include "inputs/PixelFont.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -13,14 +15,6 @@ namespace {
 
 constexpr QSize ClientSize(288, 295);
 constexpr QSize PictureSize(259, 177);
-
-QFont arial(int pixels, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 QLabel *line(const QString &text, QWidget *parent, const QRect &geometry, const QFont &font)
 {
@@ -38,7 +32,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About"));
     setFixedSize(ClientSize);
-    setFont(arial(13));
+    setFont(pixelFont(QStringLiteral("Arial"), 13));
     setStyleSheet(QStringLiteral("QLabel { color: black; }"));
 
     auto *panel = new QFrame(this);
@@ -47,9 +41,11 @@ TAboutBox::TAboutBox(QWidget *parent)
     panel->setLineWidth(2);
     panel->setGeometry(8, 8, 272, 243);
 
-    ProductName = line(QStringLiteral("Program: QUILMO"), panel, {8, 6, 150, 18}, arial(15, true));
+    ProductName = line(QStringLiteral("Program: QUILMO"), panel, {8, 6, 150, 18},
+                       pixelFont(QStringLiteral("Arial"), 15, true));
     ProductName->setObjectName(QStringLiteral("ProductName"));
-    Version = line(QStringLiteral("Version:  1.02"), panel, {150, 6, 114, 18}, arial(15, true));
+    Version = line(QStringLiteral("Version:  1.02"), panel, {150, 6, 114, 18},
+                   pixelFont(QStringLiteral("Arial"), 15, true));
     Version->setObjectName(QStringLiteral("Version"));
     Version->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -58,9 +54,10 @@ TAboutBox::TAboutBox(QWidget *parent)
     ProgramIcon->setGeometry(QRect(QPoint(6, 28), PictureSize));
     ProgramIcon->setPixmap(programPicture());
 
-    line(QStringLiteral("Written by the QUILMO developers"), panel, {8, 206, 256, 16}, arial(13));
+    line(QStringLiteral("Written by the QUILMO developers"), panel, {8, 206, 256, 16},
+         pixelFont(QStringLiteral("Arial"), 13));
     line(QStringLiteral("for radio amateurs and experimenters"), panel, {8, 222, 256, 16},
-         arial(13));
+         pixelFont(QStringLiteral("Arial"), 13));
 
     Button1 = new QPushButton(QStringLiteral("&OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -107,7 +104,7 @@ QPixmap TAboutBox::programPicture()
     }
     painter.drawPath(sine);
 
-    painter.setFont(arial(15, true));
+    painter.setFont(pixelFont(QStringLiteral("Arial"), 15, true));
     painter.drawText(QRect(0, 154, PictureSize.width(), 20), Qt::AlignCenter,
                      QStringLiteral("f = W \u00d7 clock / 2^bits"));
     return picture;

@@ -13,6 +13,7 @@
 #include "chip/LptPorts.h"
 #include "database/FrequencyDataBase.h"
 #include "inputs/EnterComboBox.h"
+#include "inputs/PixelFont.h"
 #include "inputs/RadioGroup.h"
 #include "tuning/BandControl.h"
 #include "tuning/DdsControlPage.h"
@@ -36,13 +37,6 @@ constexpr QSize ClientSize(493, 229);
 constexpr int TabStripHeight = 18;
 const QString Quilmo = QStringLiteral("QUILMO");
 const QString Port = QStringLiteral("PORT");
-
-QFont pixelFont(const QString &family, int pixels)
-{
-    QFont font(family);
-    font.setPixelSize(pixels);
-    return font;
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "bands/FormEditBands.h"
 
 #include "app/HintSwitch.h"
+#include "inputs/PixelFont.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -38,9 +39,7 @@ TFormEditBands::TFormEditBands(QWidget *parent)
 
     Memo1 = new QPlainTextEdit;
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    QFont fixed(QStringLiteral("Courier New"));
-    fixed.setPixelSize(13);
-    Memo1->setFont(fixed);
+    Memo1->setFont(pixelFont(QStringLiteral("Courier New"), 13));
     // Without wrapping a long band stays one band.
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setTabChangesFocus(true);

@@ -5,6 +5,7 @@
 #include "chip/DdsChip.h"
 #include "database/DatabasePlacement.h"
 #include "database/DatabaseText.h"
+#include "inputs/PixelFont.h"
 #include "tuning/FrequencyEntry.h"
 #include "tuning/NumberConverter.h"
 
@@ -82,9 +83,7 @@ void TFrequencyDataBase::buildPanels()
     ListBox->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ListBox->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListBox->setUniformItemSizes(true); // fifty thousand lines stay quick
-    QFont fixed(QStringLiteral("Courier New"));
-    fixed.setPixelSize(13);
-    ListBox->setFont(fixed);
+    ListBox->setFont(pixelFont(QStringLiteral("Courier New"), 13));
     ListBox->viewport()->setCursor(Qt::UpArrowCursor);
     connect(ListBox, &QListView::doubleClicked, this, &TFrequencyDataBase::ListBoxDblClick);
     layout->addWidget(ListBox, 1);

@@ -4,6 +4,7 @@
 #include "inputs/EnterComboBox.h"
 #include "inputs/EnterEdit.h"
 #include "inputs/KeySpeedButton.h"
+#include "inputs/PixelFont.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -12,14 +13,9 @@
 #include <QTimer>
 #include <QToolButton>
 
-namespace {
+#include <functional>
 
-QFont pixelFont(const QString &family, int pixels)
-{
-    QFont font(family);
-    font.setPixelSize(pixels);
-    return font;
-}
+namespace {
 
 template <typename Widget> Widget *named(Widget *widget, const char *name, const QString &hint)
 {
@@ -46,31 +42,34 @@ void arrow(QPainter &painter, QPointF tip, qreal direction)
     painter.fillPath(head, painter.pen().color());
 }
 
+QPixmap picture(QSize size, const QColor &colour, const std::function<void(QPainter &)> &draw)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour, 2));
+    draw(painter);
+    return pixmap;
+}
+
 // Two opposite arrows: Freq1 and Freq0 change places.
 QPixmap swapPicture()
 {
-    QPixmap picture(21, 22);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0, 0, 128), 2));
-    arrow(painter, {6, 20}, 1);
-    arrow(painter, {15, 2}, -1);
-    return picture;
+    return picture({21, 22}, QColor(0, 0, 128), [](QPainter &painter) {
+        arrow(painter, {6, 20}, 1);
+        arrow(painter, {15, 2}, -1);
+    });
 }
 
-// An arrow from Freq1 down to Freq0 with an equals sign: Freq0 takes Freq1.
+// An arrow from Freq1 down to Freq0 under an equals sign: Freq0 takes Freq1.
 QPixmap copyPicture()
 {
-    QPixmap picture(20, 42);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(128, 0, 0), 2));
-    arrow(painter, {10, 40}, 1);
-    painter.drawLine(QPointF(4, 8), QPointF(16, 8));
-    painter.drawLine(QPointF(4, 13), QPointF(16, 13));
-    return picture;
+    return picture({20, 42}, QColor(128, 0, 0), [](QPainter &painter) {
+        arrow(painter, {10, 40}, 1);
+        painter.drawLine(QPointF(4, 8), QPointF(16, 8));
+        painter.drawLine(QPointF(4, 13), QPointF(16, 13));
+    });
 }
 
 } // namespace

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QFont>
+
+// A font by family and height in pixels, as the window designs give them. Where a family is
+// missing, fontconfig substitutes a metric-compatible one (Liberation for Arial and
+// Courier New).
+inline QFont pixelFont(const QString &family, int pixels, bool bold = false)
+{
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
