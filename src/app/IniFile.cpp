@@ -1,7 +1,9 @@
 #include "app/IniFile.h"
 
+#include "app/AtomicFile.h"
+#include "app/TextLines.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -40,6 +42,13 @@ std::optional<qint64> integerText(QStringView text)
 }
 
 } // namespace
+
+IniFile IniFile::fromContents(const QByteArray &contents)
+{
+    IniFile ini;
+    ini.parse(contents);
+    return ini;
+}
 
 std::optional<IniFile> IniFile::load(const QString &path, QString *error)
 {
@@ -125,7 +134,7 @@ std::optional<QString> IniFile::value(const QString &section, const QString &key
 QString IniFile::readString(const QString &section, const QString &key,
                             const QString &defaultValue) const
 {
-    return value(section, key).value_or(defaultValue).left(MaxTextLength);
+    return firstCharacters(value(section, key).value_or(defaultValue), MaxTextLength);
 }
 
 qint16 IniFile::readInteger(const QString &section, const QString &key, qint16 defaultValue) const
@@ -133,7 +142,7 @@ qint16 IniFile::readInteger(const QString &section, const QString &key, qint16 d
     const std::optional<QString> text = value(section, key);
     if (!text)
         return defaultValue;
-    const std::optional<qint64> number = integerText(text->left(MaxTextLength));
+    const std::optional<qint64> number = integerText(firstCharacters(*text, MaxTextLength));
     if (!number || *number < -32768 || *number > 32767)
         return defaultValue;
     return static_cast<qint16>(*number);
@@ -144,7 +153,7 @@ bool IniFile::readBool(const QString &section, const QString &key, bool defaultV
     const std::optional<QString> text = value(section, key);
     if (!text)
         return defaultValue;
-    const std::optional<qint64> number = integerText(text->left(MaxTextLength));
+    const std::optional<qint64> number = integerText(firstCharacters(*text, MaxTextLength));
     return number ? *number != 0 : defaultValue;
 }
 
@@ -194,11 +203,5 @@ QByteArray IniFile::contents() const
 
 bool IniFile::save(QString *error) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents()) < 0 || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return writeFileAtomically(path, contents(), error);
 }

@@ -20,6 +20,8 @@ public:
     static std::optional<IniFile> load(const QString &path, QString *error = nullptr);
 
     explicit IniFile(QString path = {}) : path(std::move(path)) {}
+    // The settings of a file's contents, bound to no file.
+    static IniFile fromContents(const QByteArray &contents);
 
     // The value as it stands, cut to 255 characters; the default when the key is missing.
     QString readString(const QString &section, const QString &key,

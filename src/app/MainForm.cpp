@@ -53,6 +53,11 @@ TMainForm::TMainForm(const MainFormContext &context, QWidget *parent)
     setFont(pixelFont(QStringLiteral("Arial"), 13));
     setToolTip(QStringLiteral("This page controls the DDS chips operation"));
 
+    // A port problem is shown once the current load has finished, never in the middle of one.
+    context.ports->setProblemReport([this](const QString &message) {
+        QMetaObject::invokeMethod(
+            this, [this, message] { dialogs.showError(message); }, Qt::QueuedConnection);
+    });
     applyChipDesign();
     buildMenus();
     buildPages();
@@ -91,6 +96,7 @@ void TMainForm::createOtherWindows()
 TMainForm::~TMainForm()
 {
     FormDestroy();
+    context.ports->setProblemReport({});
 }
 
 // The designed values reach the chip through its setters before any control is linked.

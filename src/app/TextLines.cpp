@@ -14,12 +14,21 @@ QStringList textLines(const QByteArray &text, QByteArrayView terminators, int ma
         qsizetype stop = start;
         while (stop < end && text[stop] != '\r' && text[stop] != '\n')
             ++stop;
-        lines << QString::fromUtf8(text.constData() + start, stop - start).left(maxLength);
+        lines << firstCharacters(QString::fromUtf8(text.constData() + start, stop - start),
+                                 maxLength);
         if (stop + 1 < end && text[stop] == '\r' && text[stop + 1] == '\n')
             ++stop;
         start = stop + 1;
     }
     return lines;
+}
+
+QString firstCharacters(const QString &text, qsizetype count)
+{
+    qsizetype units = 0;
+    for (qsizetype characters = 0; characters < count && units < text.size(); ++characters)
+        units += text[units].isHighSurrogate() && units + 1 < text.size() ? 2 : 1;
+    return text.left(units);
 }
 
 QByteArray crlfText(const QStringList &lines)

@@ -7,5 +7,9 @@
 // the first of the terminator bytes, and each line keeps its first maxLength characters.
 QStringList textLines(const QByteArray &text, QByteArrayView terminators, int maxLength);
 
+// The first count characters of a text; a character outside the basic plane is not cut in
+// half.
+QString firstCharacters(const QString &text, qsizetype count);
+
 // The lines as a text file with CR LF after every line, the last one included.
 QByteArray crlfText(const QStringList &lines);

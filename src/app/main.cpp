@@ -22,11 +22,6 @@ int main(int argc, char *argv[])
     QtDialogs dialogs;
     QtModalRunner modal;
     LptPorts ports;
-    ports.setProblemReport([&dialogs](const QString &message) {
-        // Shown once the current load has finished, never in the middle of one.
-        QMetaObject::invokeMethod(
-            qApp, [&dialogs, message] { dialogs.showError(message); }, Qt::QueuedConnection);
-    });
 
     const MainFormContext context{QApplication::applicationFilePath(), &dialogs, &ports, &modal,
                                   QLocale::system().decimalPoint().at(0)};

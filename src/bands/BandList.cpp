@@ -1,10 +1,10 @@
 #include "bands/BandList.h"
 
+#include "app/AtomicFile.h"
 #include "app/Dialogs.h"
 #include "bands/BandFile.h"
 
 #include <QComboBox>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -28,12 +28,10 @@ void BandList::save() const
 {
     if (path.isEmpty() || fileUnread)
         return;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bandFileText(bands())) < 0 ||
-        !file.commit()) {
-        dialogs.showError(QStringLiteral("The bands could not be saved to %1: %2.")
-                              .arg(path, file.errorString()));
-    }
+    QString error;
+    if (!writeFileAtomically(path, bandFileText(bands()), &error))
+        dialogs.showError(
+            QStringLiteral("The bands could not be saved to %1: %2.").arg(path, error));
 }
 
 QStringList BandList::bands() const

@@ -1,6 +1,7 @@
 #include "bands/FormEditBands.h"
 
 #include "app/HintSwitch.h"
+#include "app/TextLines.h"
 #include "inputs/PixelFont.h"
 
 #include <QPlainTextEdit>
@@ -71,7 +72,7 @@ QStringList TFormEditBands::bands() const
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     for (QString &line : lines)
-        line.truncate(MaxLineLength);
+        line = firstCharacters(line, MaxLineLength);
     return lines;
 }
 

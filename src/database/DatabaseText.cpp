@@ -22,7 +22,7 @@ char16_t asciiLower(char16_t c)
 QString databaseLine(const QString &frequencyText, const QString &description)
 {
     return frequencyText.rightJustified(FrequencyFieldWidth, u' ') + Gap +
-           description.left(MaxDescriptionLength);
+           firstCharacters(description, MaxDescriptionLength);
 }
 
 QString FrequencyField(QStringView line)

@@ -1,5 +1,6 @@
 #include "database/FrequencyDataBase.h"
 
+#include "app/AtomicFile.h"
 #include "app/Dialogs.h"
 #include "app/HintSwitch.h"
 #include "chip/DdsChip.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStringListModel>
 #include <QVBoxLayout>
@@ -248,10 +248,9 @@ bool TFrequencyDataBase::ButLoadClick()
 
 bool TFrequencyDataBase::ButSaveClick()
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(databaseFileText(lines())) < 0 ||
-        !file.commit()) {
-        reportFileError(QStringLiteral("saved"), file.errorString());
+    QString error;
+    if (!writeFileAtomically(fileName, databaseFileText(lines()), &error)) {
+        reportFileError(QStringLiteral("saved"), error);
         return false;
     }
     changed = false;

@@ -3,12 +3,16 @@
 #include "QtPrinters.h"
 #include "RecordingPort.h"
 #include "chip/DdsChip.h"
+#include "chip/PpdevPort.h"
 #include "chip/SimulatedChip.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -79,9 +83,10 @@ TEST(LptPorts, DeviceThatCannotBeOpenedIsReportedOnceAndSimulated)
 TEST(LptPorts, DeviceFailingInTheMiddleOfALoadIsReplacedOnceAndTheNextLoadsArrive)
 {
     QByteArray received;
+    const int failFromWrite = 150;
     PortsUnderTest under([&](const QString &) {
         PortDeviceOpening opening;
-        opening.device = std::make_unique<RecordingDevice>(&received, 150);
+        opening.device = std::make_unique<RecordingDevice>(&received, &failFromWrite);
         return opening;
     });
     TDdsChip chip(QLatin1Char(','), &under.ports);
@@ -141,6 +146,56 @@ TEST(LptPorts, FileThatIsNotAParallelPortIsReportedWithTheRemedy)
     EXPECT_TRUE(opening.problem.contains(path));
     EXPECT_TRUE(opening.problem.contains("not a parallel port device"));
     EXPECT_TRUE(opening.problem.contains("simulated chip"));
+}
+
+TEST(LptPorts, PortHeldByAnotherProgramIsReportedAsInUse)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("parport0");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_EQ(flock(file.handle(), LOCK_EX | LOCK_NB), 0); // another copy holds it
+
+    QString problem;
+    EXPECT_EQ(PpdevPort::open(path, problem), nullptr);
+    EXPECT_TRUE(problem.contains(path + " is in use")) << problem.toStdString();
+    EXPECT_TRUE(problem.contains("second copy of QUILMO"));
+}
+
+TEST(LptPorts, PortWithoutPermissionNamesTheGroupLp)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("parport0");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner)); // like crw-rw---- root:lp
+
+    // Root opens everything: look from an ordinary user's side.
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(2);
+        QString problem;
+        PpdevPort::open(path, problem);
+        const QByteArray text = problem.toUtf8();
+        _exit(::write(pipe[1], text.constData(), text.size()) == text.size() ? 0 : 3);
+    }
+    ::close(pipe[1]);
+    QByteArray text;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, n);
+    ::close(pipe[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(text.contains(path.toUtf8() + " cannot be opened")) << text.toStdString();
+    EXPECT_TRUE(text.contains("group lp"));
+    EXPECT_TRUE(text.contains("simulated chip"));
 }
 
 TEST(LptPorts, SimNameGivesTheSimulatedChip)

@@ -26,8 +26,10 @@ public:
     std::unique_ptr<LptPorts> ports;
     std::unique_ptr<TMainForm> form;
     QChar separator = QLatin1Char(',');
+    QString root = folder.path(); // where the program and its files lie
+    int failLpt1FromWrite = -1;   // the LPT1 device fails from that write on
 
-    QString path(const QString &extension) const { return folder.filePath("quilmo" + extension); }
+    QString path(const QString &extension) const { return root + "/quilmo" + extension; }
 
     void writeFile(const QString &extension, const QByteArray &contents) const
     {
@@ -48,11 +50,12 @@ public:
         ports = std::make_unique<LptPorts>([this](const QString &name) {
             PortDeviceOpening opening;
             const int port = name == LptPorts::defaultDeviceName(2) ? 2 : 1;
-            opening.device = std::make_unique<RecordingDevice>(&lptBytes[port]);
+            opening.device = std::make_unique<RecordingDevice>(
+                &lptBytes[port], port == 1 ? &failLpt1FromWrite : nullptr);
             return opening;
         });
         form = std::make_unique<TMainForm>(
-            MainFormContext{folder.filePath("quilmo"), &dialogs, ports.get(), &modal, separator});
+            MainFormContext{root + "/quilmo", &dialogs, ports.get(), &modal, separator});
         return *form;
     }
 

@@ -36,17 +36,19 @@ public:
     std::vector<quint16> loadEnds;
 };
 
-// A device that records its bytes and can be told to fail from its n-th write on.
+// A device that records its bytes and can be told to fail from its n-th write on; the number
+// is read at every write, so that a test may arm it later.
 class RecordingDevice : public PortDevice {
 public:
-    explicit RecordingDevice(QByteArray *sink = nullptr, int failFromWrite = -1)
+    explicit RecordingDevice(QByteArray *sink = nullptr, const int *failFromWrite = nullptr)
         : sink(sink), failFromWrite(failFromWrite)
     {}
 
     bool write(quint8 value) override
     {
-        if (failFromWrite >= 0 && writesSeen++ >= failFromWrite)
+        if (failFromWrite && *failFromWrite >= 0 && writesSeen >= *failFromWrite)
             return false;
+        ++writesSeen;
         if (sink)
             sink->append(static_cast<char>(value));
         return true;
@@ -57,6 +59,6 @@ public:
 
 private:
     QByteArray *sink;
-    int failFromWrite;
+    const int *failFromWrite;
     int writesSeen = 0;
 };

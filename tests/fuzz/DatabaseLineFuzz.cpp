@@ -1,0 +1,19 @@
+#include "FuzzCheck.h"
+#include "database/DatabaseText.h"
+
+#include <QString>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString line = QString::fromUtf8(fuzzBytes(data, size));
+    const QString field = FrequencyField(line);
+    FUZZ_CHECK(!field.contains(u' '));
+    const QString once = normalisedDatabaseLine(line);
+    FUZZ_CHECK(once.size() >= FrequencyFieldWidth + 3);
+    FUZZ_CHECK(FrequencyField(once) == field);
+    // A line without a description gains one blank once; from then on the form is stable.
+    const QString twice = normalisedDatabaseLine(once);
+    FUZZ_CHECK(normalisedDatabaseLine(twice) == twice);
+    FUZZ_CHECK(databaseLine(field, line).size() <= std::max<qsizetype>(field.size(), 12) + 3 + 160);
+    return 0;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <cstdlib>
+
+// A file system of a few kilobytes mounted on a folder for as long as it lives, to see what
+// the program does when the disk is full. Needs root; isMounted() says whether it worked.
+class SmallDisk {
+public:
+    explicit SmallDisk(const QString &folder) : folder(folder.toLocal8Bit())
+    {
+        mounted = std::system(
+                      ("mount -t tmpfs -o size=64k quilmo-test '" + this->folder + "' 2>/dev/null")
+                          .constData()) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (mounted) [[maybe_unused]]
+            const int rc = std::system(("umount '" + folder + "'").constData());
+    }
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+
+    bool isMounted() const { return mounted; }
+
+    // Takes up every byte still free.
+    void fill() const
+    {
+        QFile filler(QString::fromLocal8Bit(folder) + "/filler");
+        if (!filler.open(QIODevice::WriteOnly))
+            return;
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        filler.write("f");
+        filler.flush();
+    }
+
+private:
+    QByteArray folder;
+    bool mounted = false;
+};
