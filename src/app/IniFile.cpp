@@ -73,13 +73,14 @@ std::optional<IniFile> IniFile::load(const QString &path, QString *error)
 
 void IniFile::parse(const QByteArray &data)
 {
-    if (data.contains("\r\n"))
-        lineEnd = "\r\n";
+    // The file's first line break tells how it ends its lines; a save keeps that.
+    const qsizetype firstBreak = data.indexOf('\n');
+    lineEnd = firstBreak > 0 && data[firstBreak - 1] == '\r' ? "\r\n" : "\n";
     QList<QByteArray> raw = data.split('\n');
     if (!raw.isEmpty() && raw.last().isEmpty())
         raw.removeLast(); // the end of the last line, not a line of its own
     for (QByteArray &line : raw) {
-        if (line.endsWith('\r'))
+        while (line.endsWith('\r'))
             line.chop(1);
         lines.append(makeLine(std::move(line)));
     }

@@ -15,6 +15,7 @@
 #include "inputs/EnterComboBox.h"
 #include "inputs/PixelFont.h"
 #include "inputs/RadioGroup.h"
+#include "remote/RemoteControl.h"
 #include "tuning/BandControl.h"
 #include "tuning/DdsControlPage.h"
 #include "tuning/FrequencyEntry.h"
@@ -64,6 +65,7 @@ TMainForm::TMainForm(const MainFormContext &context, QWidget *parent)
     entry = new FrequencyEntry(*chip, numbers, *ddsPage, this);
     sweep = new SweepControl(*chip, numbers, *ddsPage, *preferencesPage, *entry, this);
     band = new BandControl(*chip, dialogs, *ddsPage, *entry, *sweep, this);
+    remote = new RemoteControl(*chip, *entry, *sweep, *preferencesPage, dialogs, this);
     chipSettings =
         std::make_unique<ChipSettings>(*chip, numbers, *configurePage->RadioDivMul, *entry);
     bandList = std::make_unique<BandList>(*ddsPage->BandBox, dialogs);
@@ -231,6 +233,7 @@ void TMainForm::readSettings(const IniFile &ini)
     PopupMenuHints->setChecked(ini.readBool(Quilmo, QStringLiteral("showhint"), true));
     setShowHint(PopupMenuHints->isChecked());
     sweep->readSettings(ini);
+    remote->readSettings(ini);
 }
 
 void TMainForm::readPortAndPosition(const IniFile &ini)
@@ -285,6 +288,7 @@ void TMainForm::writeSettings(IniFile &ini) const
     ini.writeBool(Quilmo, QStringLiteral("showhint"), PopupMenuHints->isChecked());
     for (int port = 1; port <= LptPorts::Count; ++port)
         ini.writeString(Port, QStringLiteral("LPT%1").arg(port), context.ports->deviceName(port));
+    remote->writeSettings(ini);
 }
 
 void TMainForm::writePortAndPosition(IniFile &ini) const

@@ -26,6 +26,7 @@ class QMenu;
 class PreferencesPage;
 class QStackedWidget;
 class QTabBar;
+class RemoteControl;
 class SweepControl;
 class TDdsChip;
 class TFrequencyDataBase;
@@ -56,6 +57,7 @@ public:
     SweepControl &Sweep() { return *sweep; }
     BandControl &Band() { return *band; }
     BandList &Bands() { return *bandList; }
+    RemoteControl &Remote() { return *remote; }
     TFormEditBands &FormEditBands() { return *editBands; }
     TFrequencyDataBase &FrequencyDataBase() { return *database; }
     const DatabasePlacement &DbPlacement() const { return dbPlacement; }
@@ -105,6 +107,7 @@ private:
     FrequencyEntry *entry = nullptr;
     SweepControl *sweep = nullptr;
     BandControl *band = nullptr;
+    RemoteControl *remote = nullptr;
     std::unique_ptr<ChipSettings> chipSettings;
     std::unique_ptr<BandList> bandList;
     QMenu *PopupMenuMain = nullptr;

@@ -3,6 +3,8 @@
 #include "inputs/EnterEdit.h"
 #include "inputs/RadioGroup.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 
 namespace {
@@ -47,4 +49,21 @@ PreferencesPage::PreferencesPage(QWidget *parent) : QFrame(parent)
         RadioGroupUpDown->addItem(QString::fromLatin1(mode));
     RadioGroupUpDown->SetItemIndex(0);
     RadioGroupUpDown->setGeometry(260, 30, 170, 90);
+
+    auto *remote = new QGroupBox(QStringLiteral("Remote control"), this);
+    remote->setObjectName(QStringLiteral("GroupRemote"));
+    remote->setToolTip(QStringLiteral("Lets logging and digital-mode programs tune QUILMO over "
+                                      "Hamlib's rigctld protocol (NET rigctl, model 2)"));
+    remote->setGeometry(260, 126, 222, 76);
+    CheckRemote = new QCheckBox(QStringLiteral("rigctld on port"), remote);
+    CheckRemote->setObjectName(QStringLiteral("CheckRemote"));
+    CheckRemote->setGeometry(8, 20, 120, 21);
+    EditRemotePort = new TEnterEdit(remote);
+    EditRemotePort->setObjectName(QStringLiteral("EditRemotePort"));
+    EditRemotePort->setMaxLength(5);
+    EditRemotePort->setToolTip(QStringLiteral("The TCP port on 127.0.0.1 (4532 as rigctld)"));
+    EditRemotePort->setGeometry(130, 20, 60, 21);
+    LabelRemoteStatus = new QLabel(remote);
+    LabelRemoteStatus->setObjectName(QStringLiteral("LabelRemoteStatus"));
+    LabelRemoteStatus->setGeometry(8, 46, 206, 18);
 }

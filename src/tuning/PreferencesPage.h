@@ -5,9 +5,11 @@
 #include <array>
 
 class TEnterEdit;
+class QCheckBox;
+class QLabel;
 class TRadioGroup;
 
-// The third page: the sweep delays by step size and the Up/Down mode.
+// The third page: the sweep delays by step size, the Up/Down mode and remote control.
 class PreferencesPage : public QFrame {
     Q_OBJECT
 public:
@@ -16,4 +18,9 @@ public:
     // SpeedEdit1 to SpeedEdit4, for steps below 0.1, below 1, below 10 and from 10 kHz on.
     std::array<TEnterEdit *, 4> SpeedEdits;
     TRadioGroup *RadioGroupUpDown;
+
+    // Remote control by other radio programs (rigctld protocol).
+    QCheckBox *CheckRemote;
+    TEnterEdit *EditRemotePort;
+    QLabel *LabelRemoteStatus;
 };

@@ -81,7 +81,7 @@ void MainFormTest::firstStartGivesTheDefaultsAndWritesEveryKeyInOrder()
         "000\nDivider=1\ndivmul=0\nBits=32\nFreq1=3703" + sep + "000\nFreq0=3750" + sep +
         "000\nUserMin=3500" + sep + "000\nUserMax=4000" + sep +
         "000\n\n[PREFERENCES]\nTime1=50\nTime2=250\nTime3=500\nTime4=1000\nSteppingMode=0\n\n"
-        "[PORT]\nLPT1=/dev/parport0\nLPT2=/dev/parport1\n";
+        "[PORT]\nLPT1=/dev/parport0\nLPT2=/dev/parport1\n\n[REMOTE]\nEnabled=0\nPort=4532\n";
     QCOMPARE(QString::fromUtf8(f.readFile(".INI")), expected);
 }
 

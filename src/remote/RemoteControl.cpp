@@ -1,0 +1,141 @@
+#include "remote/RemoteControl.h"
+
+#include "app/Dialogs.h"
+#include "app/IniFile.h"
+#include "chip/DdsChip.h"
+#include "inputs/EnterEdit.h"
+#include "remote/RigctlServer.h"
+#include "tuning/FrequencyEntry.h"
+#include "tuning/PreferencesPage.h"
+#include "tuning/SweepControl.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+namespace {
+
+const QString Remote = QStringLiteral("REMOTE");
+
+} // namespace
+
+RemoteControl::RemoteControl(TDdsChip &chip, FrequencyEntry &entry, SweepControl &sweep,
+                             PreferencesPage &preferences, Dialogs &dialogs, QObject *parent)
+    : QObject(parent), chip(chip), entry(entry), sweep(sweep), preferences(preferences),
+      dialogs(dialogs), server(new RigctlServer(*this, this))
+{
+    connect(preferences.CheckRemote, &QCheckBox::toggled, this, &RemoteControl::apply);
+    connect(preferences.EditRemotePort, &TEnterEdit::OnKbEnter, this, &RemoteControl::apply);
+    connect(preferences.EditRemotePort, &TEnterEdit::OnExit, this, &RemoteControl::apply);
+    showStatus(QStringLiteral("off"));
+}
+
+RemoteControl::~RemoteControl() = default;
+
+void RemoteControl::readSettings(const IniFile &ini)
+{
+    bool ok = false;
+    const uint port = ini.readString(Remote, QStringLiteral("Port"), QString()).toUInt(&ok);
+    preferences.EditRemotePort->setText(
+        QString::number(ok && port >= 1 && port <= 65535 ? port : DefaultPort));
+    preferences.CheckRemote->setChecked(ini.readBool(Remote, QStringLiteral("Enabled"), false));
+    apply();
+}
+
+void RemoteControl::writeSettings(IniFile &ini) const
+{
+    ini.writeBool(Remote, QStringLiteral("Enabled"), preferences.CheckRemote->isChecked());
+    ini.writeString(Remote, QStringLiteral("Port"),
+                    QString::number(typedPort().value_or(DefaultPort)));
+}
+
+std::optional<quint16> RemoteControl::typedPort() const
+{
+    bool ok = false;
+    const uint port = preferences.EditRemotePort->text().trimmed().toUInt(&ok);
+    if (!ok || port < 1 || port > 65535)
+        return std::nullopt;
+    return static_cast<quint16>(port);
+}
+
+void RemoteControl::apply()
+{
+    if (!preferences.CheckRemote->isChecked()) {
+        server->close();
+        showStatus(QStringLiteral("off"));
+        return;
+    }
+    const std::optional<quint16> port = typedPort();
+    if (!port) {
+        server->close();
+        showStatus(QStringLiteral("no valid port"));
+        dialogs.showError(
+            QStringLiteral("The remote control port must be a number from 1 to 65535."));
+        return;
+    }
+    if (server->isListening() && server->port() == *port)
+        return;
+    QString error;
+    if (!server->listen(*port, &error)) {
+        showStatus(QStringLiteral("not listening"));
+        dialogs.showError(QStringLiteral("Remote control cannot listen on 127.0.0.1 port %1: %2.\n"
+                                         "Another program (rigctld?) may use that port: choose "
+                                         "another on the Preferences page. QUILMO goes on "
+                                         "without remote control.")
+                              .arg(*port)
+                              .arg(error));
+        return;
+    }
+    showStatus(QStringLiteral("listening on 127.0.0.1:%1").arg(*port));
+}
+
+bool RemoteControl::isListening() const
+{
+    return server->isListening();
+}
+
+quint16 RemoteControl::listeningPort() const
+{
+    return server->port();
+}
+
+long double RemoteControl::frequency(int registerNumber) const
+{
+    return registerNumber == 1 ? chip.Frequency1() : chip.Frequency0();
+}
+
+void RemoteControl::tune(int registerNumber, long double kHz)
+{
+    sweep.StopSweep();
+    if (registerNumber == 1) {
+        openBandFor(kHz);
+        entry.TuneFreq1(kHz);
+        return;
+    }
+    // Opening the band puts Freq1 at its bottom; a client that sets the transmit frequency
+    // must not lose the receive frequency.
+    const long double receive = chip.Frequency1();
+    openBandFor(kHz);
+    entry.TuneFreq1(receive);
+    entry.TuneFreq0(kHz);
+}
+
+void RemoteControl::openBandFor(long double kHz)
+{
+    if (kHz < chip.GetUserMin() || kHz > chip.GetUserMax())
+        chip.SetUserLimits(chip.GetHardwareMin(), chip.GetHardwareMax());
+}
+
+long double RemoteControl::hardwareMin() const
+{
+    return chip.GetHardwareMin();
+}
+
+long double RemoteControl::hardwareMax() const
+{
+    return chip.GetHardwareMax();
+}
+
+void RemoteControl::showStatus(const QString &status)
+{
+    preferences.LabelRemoteStatus->setText(status);
+}

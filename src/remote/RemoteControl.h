@@ -1,0 +1,50 @@
+#pragma once
+
+#include "remote/RemoteRig.h"
+
+#include <QObject>
+
+class Dialogs;
+class FrequencyEntry;
+class IniFile;
+class PreferencesPage;
+class RigctlServer;
+class SweepControl;
+class TDdsChip;
+
+// Lets other radio programs read and tune the frequencies over Hamlib's rigctld protocol.
+// Off until the user switches it on; a change from a client takes the path of a typed one.
+class RemoteControl : public QObject, public RemoteRig {
+    Q_OBJECT
+public:
+    static constexpr quint16 DefaultPort = 4532;
+
+    RemoteControl(TDdsChip &chip, FrequencyEntry &entry, SweepControl &sweep,
+                  PreferencesPage &preferences, Dialogs &dialogs, QObject *parent = nullptr);
+    ~RemoteControl() override;
+
+    void readSettings(const IniFile &ini);
+    void writeSettings(IniFile &ini) const;
+
+    // Starts, moves or stops the server as the Preferences page says.
+    void apply();
+    bool isListening() const;
+    quint16 listeningPort() const;
+
+    long double frequency(int registerNumber) const override;
+    void tune(int registerNumber, long double kHz) override;
+    long double hardwareMin() const override;
+    long double hardwareMax() const override;
+
+private:
+    std::optional<quint16> typedPort() const;
+    void openBandFor(long double kHz);
+    void showStatus(const QString &status);
+
+    TDdsChip &chip;
+    FrequencyEntry &entry;
+    SweepControl &sweep;
+    PreferencesPage &preferences;
+    Dialogs &dialogs;
+    RigctlServer *server;
+};
