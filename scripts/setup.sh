@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev  # unit tests and benchmarks
     xvfb xauth                              # a display for headless runs
     fonts-liberation                        # metric-compatible Arial and Courier New
+    libhamlib-utils e2fsprogs               # the rigctl client and chattr, both for tests
 )
 
 missing=()

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -37,7 +38,10 @@ void RemoteControl::readSettings(const IniFile &ini)
     const uint port = ini.readString(Remote, QStringLiteral("Port"), QString()).toUInt(&ok);
     preferences.EditRemotePort->setText(
         QString::number(ok && port >= 1 && port <= 65535 ? port : DefaultPort));
-    preferences.CheckRemote->setChecked(ini.readBool(Remote, QStringLiteral("Enabled"), false));
+    {
+        const QSignalBlocker once(preferences.CheckRemote);
+        preferences.CheckRemote->setChecked(ini.readBool(Remote, QStringLiteral("Enabled"), false));
+    }
     apply();
 }
 
@@ -61,6 +65,7 @@ void RemoteControl::apply()
 {
     if (!preferences.CheckRemote->isChecked()) {
         server->close();
+        attempted.reset();
         showStatus(QStringLiteral("off"));
         return;
     }
@@ -72,8 +77,10 @@ void RemoteControl::apply()
             QStringLiteral("The remote control port must be a number from 1 to 65535."));
         return;
     }
-    if (server->isListening() && server->port() == *port)
+    // Leaving the port field again does not repeat a failed attempt or its message.
+    if (attempted == port)
         return;
+    attempted = port;
     QString error;
     if (!server->listen(*port, &error)) {
         showStatus(QStringLiteral("not listening"));

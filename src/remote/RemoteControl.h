@@ -47,4 +47,5 @@ private:
     PreferencesPage &preferences;
     Dialogs &dialogs;
     RigctlServer *server;
+    std::optional<quint16> attempted; // the port last tried while switched on
 };
