@@ -3,9 +3,13 @@
 #include "app/AboutBox.h"
 #include "app/ChipSettings.h"
 #include "app/Dialogs.h"
+#include "app/FrameSettings.h"
 #include "app/HintSwitch.h"
 #include "app/IniFile.h"
+#include "app/MenuTable.h"
 #include "app/ModalRunner.h"
+#include "app/PageBook.h"
+#include "app/WindowPlacement.h"
 #include "bands/BandList.h"
 #include "bands/FormEditBands.h"
 #include "chip/ConfigurePage.h"
@@ -24,20 +28,14 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
-#include <QStackedWidget>
-#include <QTabBar>
-#include <QVBoxLayout>
 
 namespace {
 
-constexpr QSize ClientSize(493, 229);
-constexpr int TabStripHeight = 18;
 const QString Quilmo = QStringLiteral("QUILMO");
-const QString Port = QStringLiteral("PORT");
 
 } // namespace
 
@@ -70,6 +68,8 @@ TMainForm::TMainForm(const MainFormContext &context, QWidget *parent)
         std::make_unique<ChipSettings>(*chip, numbers, *configurePage->RadioDivMul, *entry);
     bandList = std::make_unique<BandList>(*ddsPage->BandBox, dialogs);
     buildPopupMenu();
+    frameSettings = std::make_unique<FrameSettings>(*this, *chip, *context.ports,
+                                                    *configurePage->RadioGroupLPT, *PopupMenuHints);
     configurePage->linkChip();
     entry->linkChip();
     band->linkChip();
@@ -114,66 +114,23 @@ void TMainForm::applyChipDesign()
 
 void TMainForm::buildMenus()
 {
-    struct Entry {
-        const char *menu;
-        const char *text; // empty: a separator
-        const char *name;
-        QKeySequence shortcut;
-        std::function<void()> handler;
-    };
-    const Entry entries[] = {
-        {"&File", "&Exit", "Exit1", {}, [this] { Exit1Click(); }},
-        {"D&ata base", "&Open", "Database1", Qt::Key_F2, [this] { database->Database1Click(); }},
-        {"&Help", "&Contents", "Contents1", Qt::Key_F1, [this] { Contents1Click(); }},
-        {"&Help", "", "", {}, {}},
-        {"&Help", "&About", "About1", {}, [this] { About1Click(); }},
-    };
-    QMenu *menu = nullptr;
-    for (const Entry &entry : entries) {
-        if (!menu || menu->title() != QLatin1String(entry.menu))
-            menu = menuBar()->addMenu(QString::fromLatin1(entry.menu));
-        if (!*entry.text) {
-            menu->addSeparator();
-            continue;
-        }
-        QAction *action = menu->addAction(QString::fromLatin1(entry.text), this, entry.handler);
-        action->setObjectName(QString::fromLatin1(entry.name));
-        action->setShortcut(entry.shortcut);
-    }
+    addMenus(
+        *menuBar(), *this,
+        {{"&File", "&Exit", "Exit1", {}, [this] { Exit1Click(); }},
+         {"D&ata base", "&Open", "Database1", Qt::Key_F2, [this] { database->Database1Click(); }},
+         {"&Help", "&Contents", "Contents1", Qt::Key_F1, [this] { Contents1Click(); }},
+         {"&Help", "", "", {}, {}},
+         {"&Help", "&About", "About1", {}, [this] { About1Click(); }}});
 }
 
 void TMainForm::buildPages()
 {
-    auto *client = new QWidget;
-    client->setFixedSize(ClientSize);
-    auto *layout = new QVBoxLayout(client);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
-    Notebook1 = new QStackedWidget;
-    Notebook1->setObjectName(QStringLiteral("Notebook1"));
     ddsPage = new DdsControlPage;
     configurePage = new ConfigurePage(*chip, *context.ports, numbers, dialogs);
     preferencesPage = new PreferencesPage;
-    for (QWidget *page : {static_cast<QWidget *>(ddsPage), static_cast<QWidget *>(configurePage),
-                          static_cast<QWidget *>(preferencesPage)})
-        Notebook1->addWidget(page);
-    layout->addWidget(Notebook1);
-
-    TabSet1 = new QTabBar;
-    TabSet1->setObjectName(QStringLiteral("TabSet1"));
-    TabSet1->setShape(QTabBar::RoundedSouth);
-    TabSet1->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
-    TabSet1->setToolTip(QStringLiteral("Select a control page"));
-    TabSet1->setFixedHeight(TabStripHeight);
-    TabSet1->setExpanding(false);
-    TabSet1->setDrawBase(false);
-    for (const char *tab : {"DDS-Control", "Configure", "Preferences"})
-        TabSet1->addTab(QString::fromLatin1(tab));
-    layout->addWidget(TabSet1);
-
-    setCentralWidget(client);
-    this->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    pages = new PageBook(ddsPage, configurePage, preferencesPage);
+    setCentralWidget(pages);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void TMainForm::buildPopupMenu()
@@ -200,9 +157,7 @@ void TMainForm::FormCreate()
 {
     sweep->Sweeping = false;
     configurePage->addPortEntries();
-    TabSet1->setCurrentIndex(DdsControl);
-    Notebook1->setCurrentIndex(DdsControl);
-    connect(TabSet1, &QTabBar::currentChanged, this, &TMainForm::TabSet1Click);
+    pages->selectFirstPage();
 
     // Once more through the setters, so that the linked controls show the configuration.
     chip->SetQuartz(chip->Quartz());
@@ -226,32 +181,13 @@ void TMainForm::FormCreate()
 
 void TMainForm::readSettings(const IniFile &ini)
 {
-    readPortAndPosition(ini);
+    centreWhenShown = frameSettings->readPortAndPosition(ini);
     dbPlacement.read(ini);
     bandList->load(files.BandFileName);
     chipSettings->read(ini);
-    PopupMenuHints->setChecked(ini.readBool(Quilmo, QStringLiteral("showhint"), true));
-    setShowHint(PopupMenuHints->isChecked());
+    frameSettings->readHints(ini);
     sweep->readSettings(ini);
     remote->readSettings(ini);
-}
-
-void TMainForm::readPortAndPosition(const IniFile &ini)
-{
-    for (int port = 1; port <= LptPorts::Count; ++port) {
-        context.ports->setDeviceName(port, ini.readString(Port, QStringLiteral("LPT%1").arg(port),
-                                                          LptPorts::defaultDeviceName(port)));
-    }
-    // A negative entry has no meaning; it is read as LPT1 like a missing one.
-    const int portEntry = std::max<int>(ini.readInteger(Quilmo, QStringLiteral("lptport"), 0), 0);
-    configurePage->RadioGroupLPT->SetItemIndex(portEntry);
-    chip->SetLptPort(configurePage->RadioGroupLPT->ItemIndex() + 1);
-
-    const int left = ini.readInteger(Quilmo, QStringLiteral("mainLeft"), -1);
-    const int top = ini.readInteger(Quilmo, QStringLiteral("mainTop"), -1);
-    centreWhenShown = left == -1 || top == -1;
-    if (!centreWhenShown)
-        move(left, top);
 }
 
 void TMainForm::FormCloseQuery(bool &canClose)
@@ -278,44 +214,22 @@ void TMainForm::FormDestroy()
     help.quit();
 }
 
+// In the order of the settings table; the sections of our own come last.
 void TMainForm::writeSettings(IniFile &ini) const
 {
-    writePortAndPosition(ini);
+    frameSettings->writePathsPortAndPosition(ini, files);
     dbPlacement.write(ini);
     sweep->writeStepBox(ini);
     chipSettings->write(ini);
     sweep->writePreferences(ini);
-    ini.writeBool(Quilmo, QStringLiteral("showhint"), PopupMenuHints->isChecked());
-    for (int port = 1; port <= LptPorts::Count; ++port)
-        ini.writeString(Port, QStringLiteral("LPT%1").arg(port), context.ports->deviceName(port));
+    frameSettings->writeHints(ini);
+    frameSettings->writeDevices(ini);
     remote->writeSettings(ini);
-}
-
-void TMainForm::writePortAndPosition(IniFile &ini) const
-{
-    ini.writeString(Quilmo, QStringLiteral("IniFile"), files.IniFileName);
-    ini.writeString(Quilmo, QStringLiteral("DbFile"), files.DbFileName);
-    ini.writeString(Quilmo, QStringLiteral("BandFile"), files.BandFileName);
-    ini.writeString(Quilmo, QStringLiteral("HelpFile"), files.HelpFileName);
-    ini.writeInteger(Quilmo, QStringLiteral("LptPort"), configurePage->RadioGroupLPT->ItemIndex());
-    ini.writeInteger(Quilmo, QStringLiteral("mainLeft"), x());
-    ini.writeInteger(Quilmo, QStringLiteral("mainTop"), y());
 }
 
 void TMainForm::Exit1Click()
 {
     close();
-}
-
-void TMainForm::TabSet1Click()
-{
-    const int oldPage = Notebook1->currentIndex();
-    const int newPage = TabSet1->currentIndex();
-    if (oldPage != Configure && newPage == Configure)
-        configurePage->takeSnapshot();
-    if (oldPage == Configure && newPage != Configure)
-        configurePage->restoreSnapshot();
-    Notebook1->setCurrentIndex(newPage);
 }
 
 void TMainForm::EditBandClick()
@@ -327,18 +241,13 @@ void TMainForm::EditBandClick()
 
 void TMainForm::Hints()
 {
-    setShowHint(!ShowHint());
+    HintSwitch::setShown(this, !ShowHint());
     PopupMenuHints->setChecked(ShowHint());
 }
 
 bool TMainForm::ShowHint() const
 {
     return HintSwitch::shown(this);
-}
-
-void TMainForm::setShowHint(bool shown)
-{
-    HintSwitch::setShown(this, shown);
 }
 
 void TMainForm::About1Click()
@@ -370,11 +279,9 @@ void TMainForm::closeEvent(QCloseEvent *event)
 
 void TMainForm::showEvent(QShowEvent *event)
 {
-    if (centreWhenShown && screen()) {
+    if (centreWhenShown) {
         centreWhenShown = false;
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen()->availableGeometry().center());
-        move(frame.topLeft());
+        centreOnScreen(*this);
     }
     QMainWindow::showEvent(event);
 }

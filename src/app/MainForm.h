@@ -16,6 +16,7 @@ class TAboutBox;
 class BandList;
 class ChipSettings;
 class ConfigurePage;
+class FrameSettings;
 class DdsControlPage;
 class Dialogs;
 class FrequencyEntry;
@@ -23,9 +24,8 @@ class IniFile;
 class LptPorts;
 class ModalRunner;
 class QMenu;
+class PageBook;
 class PreferencesPage;
-class QStackedWidget;
-class QTabBar;
 class RemoteControl;
 class SweepControl;
 class TDdsChip;
@@ -45,8 +45,6 @@ struct MainFormContext {
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    enum Page { DdsControl = 0, Configure = 1, Preferences = 2 };
-
     explicit TMainForm(const MainFormContext &context, QWidget *parent = nullptr);
     ~TMainForm() override;
 
@@ -69,7 +67,6 @@ public:
     void FormCloseQuery(bool &canClose);
     void FormDestroy();
     void Exit1Click();
-    void TabSet1Click();
     void EditBandClick();
     void Hints();
     void About1Click();
@@ -85,12 +82,9 @@ private:
     void buildMenus();
     void buildPages();
     void buildPopupMenu();
-    void setShowHint(bool shown);
     void createOtherWindows();
     void readSettings(const IniFile &ini);
     void writeSettings(IniFile &ini) const;
-    void readPortAndPosition(const IniFile &ini);
-    void writePortAndPosition(IniFile &ini) const;
 
     MainFormContext context;
     Dialogs &dialogs;
@@ -99,8 +93,7 @@ private:
     FileNames files;
     bool centreWhenShown = true;
 
-    QTabBar *TabSet1 = nullptr;
-    QStackedWidget *Notebook1 = nullptr;
+    PageBook *pages = nullptr;
     DdsControlPage *ddsPage = nullptr;
     ConfigurePage *configurePage = nullptr;
     PreferencesPage *preferencesPage = nullptr;
@@ -109,6 +102,7 @@ private:
     BandControl *band = nullptr;
     RemoteControl *remote = nullptr;
     std::unique_ptr<ChipSettings> chipSettings;
+    std::unique_ptr<FrameSettings> frameSettings;
     std::unique_ptr<BandList> bandList;
     QMenu *PopupMenuMain = nullptr;
     QAction *PopupMenuHints = nullptr;

@@ -3,6 +3,7 @@
 #include "app/AtomicFile.h"
 #include "app/Dialogs.h"
 #include "app/HintSwitch.h"
+#include "app/WindowPlacement.h"
 #include "chip/DdsChip.h"
 #include "database/DatabasePlacement.h"
 #include "database/DatabaseText.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
-#include <QScreen>
 #include <QStringListModel>
 #include <QVBoxLayout>
 
@@ -120,10 +120,8 @@ void TFrequencyDataBase::FormCreate()
            placement.DbHeight != -1 ? placement.DbHeight : DesignedSize.height());
     if (placement.DbPosition == DatabasePlacement::Designed) {
         move(placement.DbLeft, placement.DbTop);
-    } else if (const QScreen *screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
+    } else {
+        centreOnScreen(*this);
     }
     if (placement.DbVisible)
         show();

@@ -1,6 +1,7 @@
 #include "chip/ConfigurePage.h"
 
 #include "MainFormFixture.h"
+#include "app/PageBook.h"
 #include "inputs/EnterEdit.h"
 #include "inputs/RadioGroup.h"
 #include "tuning/FrequencyEntry.h"
@@ -172,12 +173,12 @@ void ConfigurePageTest::labelsFollowTheChip()
 
 void ConfigurePageTest::leavingThePageDropsEditsNotApplied()
 {
-    selectTab(TMainForm::Configure);
+    selectTab(PageBook::Configure);
     page().EditQuartz->setText("12345");
     page().EditBits->setText("24");
     page().EditDivider->setText("7");
     page().RadioDivMul->SetItemIndex(1);
-    selectTab(TMainForm::DdsControl);
+    selectTab(PageBook::DdsControl);
     QCOMPARE(page().EditQuartz->text(), QString("55000,000"));
     QCOMPARE(page().EditBits->text(), QString("32"));
     QCOMPARE(page().EditDivider->text(), QString("1"));
@@ -188,32 +189,32 @@ void ConfigurePageTest::leavingThePageDropsEditsNotApplied()
 
 void ConfigurePageTest::appliedEditsStayAfterAPageSwitch()
 {
-    selectTab(TMainForm::Configure);
+    selectTab(PageBook::Configure);
     page().EditQuartz->setText("50000");
     page().ButConfigNowClick();
-    selectTab(TMainForm::Preferences);
-    selectTab(TMainForm::Configure);
+    selectTab(PageBook::Preferences);
+    selectTab(PageBook::Configure);
     QCOMPARE(page().EditQuartz->text(), QString("50000,000"));
 }
 
 void ConfigurePageTest::switchingBetweenTheOtherPagesLeavesTheFieldsAlone()
 {
-    selectTab(TMainForm::Configure);
-    selectTab(TMainForm::DdsControl);
+    selectTab(PageBook::Configure);
+    selectTab(PageBook::DdsControl);
     page().EditQuartz->setText("1234");
-    selectTab(TMainForm::Preferences);
-    selectTab(TMainForm::DdsControl);
+    selectTab(PageBook::Preferences);
+    selectTab(PageBook::DdsControl);
     QCOMPARE(page().EditQuartz->text(), QString("1234"));
 }
 
 void ConfigurePageTest::portChoiceTakesEffectOnTheClickAndSurvivesAPageSwitch()
 {
-    selectTab(TMainForm::Configure);
+    selectTab(PageBook::Configure);
     f->lptBytes[2].clear();
     page().RadioGroupLPT->SetItemIndex(1);
     QCOMPARE(f->chip().PortIndex(), qint16(2));
     QVERIFY(f->lptBytes[2].isEmpty());
-    selectTab(TMainForm::DdsControl);
+    selectTab(PageBook::DdsControl);
     QCOMPARE(page().RadioGroupLPT->ItemIndex(), 1);
     f->form->Entry().TuneFreq1(3800);
     QCOMPARE(f->lptBytes[2].size(), 101);
@@ -223,7 +224,7 @@ void ConfigurePageTest::portChoiceTakesEffectOnTheClickAndSurvivesAPageSwitch()
 void ConfigurePageTest::enterInQuartzOrBitsChangesNothing()
 {
     f->showActive();
-    selectTab(TMainForm::Configure);
+    selectTab(PageBook::Configure);
     const qsizetype before = f->lptBytes[1].size();
     for (TEnterEdit *field : {page().EditQuartz, page().EditBits}) {
         field->setText("12");

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/FileNames.h"
+
+class IniFile;
+class LptPorts;
+class QAction;
+class QWidget;
+class TDdsChip;
+class TRadioGroup;
+
+// The main window's own keys of the settings file: the file paths, the devices behind LPT1 and
+// LPT2 and the port chosen, where the window stands, and whether hints show.
+class FrameSettings {
+public:
+    FrameSettings(QWidget &window, TDdsChip &chip, LptPorts &ports, TRadioGroup &portChoice,
+                  QAction &showHints)
+        : window(window), chip(chip), ports(ports), portChoice(portChoice), showHints(showHints)
+    {}
+
+    // Returns whether the window is to be centred when shown (no stored position).
+    bool readPortAndPosition(const IniFile &ini);
+    void readHints(const IniFile &ini);
+
+    void writePathsPortAndPosition(IniFile &ini, const FileNames &files) const;
+    void writeHints(IniFile &ini) const;
+    void writeDevices(IniFile &ini) const;
+
+private:
+    QWidget &window;
+    TDdsChip &chip;
+    LptPorts &ports;
+    TRadioGroup &portChoice;
+    QAction &showHints;
+};

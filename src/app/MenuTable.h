@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QKeySequence>
+
+#include <functional>
+#include <initializer_list>
+
+class QMenuBar;
+class QObject;
+
+// One entry of a menu bar: the menu's title, the entry's text (empty for a separator), its
+// object name, shortcut and handler.
+struct MenuEntry {
+    const char *menu;
+    const char *text;
+    const char *name;
+    QKeySequence shortcut;
+    std::function<void()> handler;
+};
+
+// Adds the entries in order; neighbouring entries of the same menu share it.
+void addMenus(QMenuBar &bar, QObject &receiver, std::initializer_list<MenuEntry> entries);
