@@ -12,17 +12,23 @@ QString caption()
     return QApplication::applicationName();
 }
 
+// A carriage return starts a new line, as the program's messages expect.
+QString shown(QString message)
+{
+    return message.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+}
+
 } // namespace
 
 void QtDialogs::showError(const QString &message)
 {
-    QMessageBox::critical(parent, caption(), message, QMessageBox::Ok);
+    QMessageBox::critical(parent, caption(), shown(message), QMessageBox::Ok);
 }
 
 bool QtDialogs::askYesNo(const QString &question)
 {
-    return QMessageBox::question(parent, caption(), question, QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+    return QMessageBox::question(parent, caption(), shown(question),
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 std::optional<QString> QtDialogs::askText(const QString &title, const QString &prompt,
