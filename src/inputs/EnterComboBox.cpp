@@ -1,6 +1,7 @@
 #include "inputs/EnterComboBox.h"
 
 #include "inputs/InputEvents.h"
+#include "inputs/TypingLimit.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -15,7 +16,8 @@ TEnterComboBox::TEnterComboBox(QWidget *parent) : QComboBox(parent)
 
 void TEnterComboBox::setMaxLength(int length)
 {
-    lineEdit()->setMaxLength(length);
+    delete validator();
+    setValidator(new TypingLimit(length, this));
 }
 
 void TEnterComboBox::keyPressEvent(QKeyEvent *event)

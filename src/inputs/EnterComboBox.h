@@ -13,6 +13,7 @@ class TEnterComboBox : public QComboBox {
 public:
     explicit TEnterComboBox(QWidget *parent = nullptr);
 
+    // Limits typing only: a longer text set by the program is shown whole.
     void setMaxLength(int length);
 
 signals:

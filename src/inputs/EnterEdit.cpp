@@ -1,12 +1,19 @@
 #include "inputs/EnterEdit.h"
 
 #include "inputs/InputEvents.h"
+#include "inputs/TypingLimit.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 TEnterEdit::TEnterEdit(QWidget *parent) : QLineEdit(parent) {}
+
+void TEnterEdit::setMaxLength(int length)
+{
+    delete validator();
+    setValidator(new TypingLimit(length, this));
+}
 
 void TEnterEdit::keyPressEvent(QKeyEvent *event)
 {

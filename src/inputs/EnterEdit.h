@@ -11,6 +11,9 @@ class TEnterEdit : public QLineEdit {
 public:
     explicit TEnterEdit(QWidget *parent = nullptr);
 
+    // Limits typing only: a longer text set by the program is shown whole.
+    void setMaxLength(int length);
+
 signals:
     void OnKbEnter(QObject *sender);
     void OnEnter(QObject *sender);

@@ -16,6 +16,7 @@ private slots:
     void enterEditWithoutHandlerStillHandsTheKeyOn();
     void enterEditReportsFocusMovesButNotWindowActivation();
     void enterComboBoxRaisesOnKbEnterAndKeepsItsList();
+    void maximumLengthLimitsTypingButNotTheProgram();
     void speedButtonToggleTable_data();
     void speedButtonToggleTable();
     void speedButtonsOfOneGroupAreExclusiveAndMayAllBeUp();
@@ -102,6 +103,29 @@ void InputControlsTest::enterComboBoxRaisesOnKbEnterAndKeepsItsList()
     QCOMPARE(box.currentText(), QString("2,5"));
     QTest::keyClicks(&box, "123456789012");
     QCOMPARE(box.currentText().size(), 10);
+}
+
+void InputControlsTest::maximumLengthLimitsTypingButNotTheProgram()
+{
+    TEnterEdit edit;
+    edit.setMaxLength(10);
+    QTest::keyClicks(&edit, "123456789012");
+    QCOMPARE(edit.text(), QString("1234567890"));
+
+    edit.setText("46080000,000"); // a frequency the chip set
+    QCOMPARE(edit.text(), QString("46080000,000"));
+    edit.end(false);
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    QCOMPARE(edit.text(), QString("46080000,00"));
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    QTest::keyClicks(&edit, "55");
+    QCOMPARE(edit.text(), QString("46080000,5"));
+
+    QSignalSpy enters(&edit, &TEnterEdit::OnKbEnter);
+    edit.setText("46080000,000");
+    QTest::keyClick(&edit, Qt::Key_Return);
+    QCOMPARE(enters.count(), 1);
 }
 
 void InputControlsTest::speedButtonToggleTable_data()
