@@ -1,5 +1,6 @@
 #include "app/AboutBox.h"
 
+#include "app/WindowPlacement.h"
 #include "inputs/PixelFont.h"
 
 #include <QFrame>
@@ -108,4 +109,10 @@ QPixmap TAboutBox::programPicture()
     painter.drawText(QRect(0, 154, PictureSize.width(), 20), Qt::AlignCenter,
                      QStringLiteral("f = W \u00d7 clock / 2^bits"));
     return picture;
+}
+
+void TAboutBox::showEvent(QShowEvent *event)
+{
+    centreOnScreen(*this);
+    QDialog::showEvent(event);
 }

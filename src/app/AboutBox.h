@@ -18,4 +18,7 @@ public:
 
     // The program's picture: a DDS output, a staircase approximating a sine.
     static QPixmap programPicture();
+
+protected:
+    void showEvent(QShowEvent *event) override;
 };

@@ -2,6 +2,7 @@
 
 #include "app/HintSwitch.h"
 #include "app/TextLines.h"
+#include "app/WindowPlacement.h"
 #include "inputs/PixelFont.h"
 
 #include <QPlainTextEdit>
@@ -87,4 +88,10 @@ void TFormEditBands::FormActivate()
 {
     if (hintSource)
         HintSwitch::setShown(this, HintSwitch::shown(hintSource));
+}
+
+void TFormEditBands::showEvent(QShowEvent *event)
+{
+    centreOnScreen(*this);
+    QDialog::showEvent(event);
 }

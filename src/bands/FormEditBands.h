@@ -20,6 +20,7 @@ public:
     QStringList bands() const;
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 public:
