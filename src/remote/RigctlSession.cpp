@@ -41,6 +41,17 @@ std::optional<qint64> integer(const QByteArray &text)
     return ok ? std::optional<qint64>(value) : std::nullopt;
 }
 
+// A mode and its passband (an integer in Hz), taken as they come.
+bool keepMode(const QList<QByteArray> &args, QByteArray &mode, qint64 &passband)
+{
+    const std::optional<qint64> width = integer(args[1]);
+    if (!width)
+        return false;
+    mode = args[0];
+    passband = *width;
+    return true;
+}
+
 // Hamlib's VFO names: true for the B side, false for the A side, nothing for the current one.
 enum class VfoName { A, B, Current, Invalid };
 
@@ -90,6 +101,8 @@ const QList<RigctlSession::Command> &RigctlSession::commands()
         {'v', "get_vfo", 0, Ending::ReportWhenExtended, &RigctlSession::getVfo},
         {'M', "set_mode", 2, Ending::Report, &RigctlSession::setMode},
         {'m', "get_mode", 0, Ending::ReportWhenExtended, &RigctlSession::getMode},
+        {'X', "set_split_mode", 2, Ending::Report, &RigctlSession::setSplitMode},
+        {'x', "get_split_mode", 0, Ending::ReportWhenExtended, &RigctlSession::getSplitMode},
         {'T', "set_ptt", 1, Ending::Report, &RigctlSession::setPtt},
         {'t', "get_ptt", 0, Ending::ReportWhenExtended, &RigctlSession::getPtt},
         {'q', "quit", 0, Ending::Report, &RigctlSession::end},
@@ -283,18 +296,24 @@ void RigctlSession::getVfo(const QList<QByteArray> &, Reply &reply)
 
 void RigctlSession::setMode(const QList<QByteArray> &args, Reply &reply)
 {
-    const std::optional<qint64> width = integer(args[1]);
-    if (!width) {
+    if (!keepMode(args, mode, passband))
         reply.code = InvalidArgument;
-        return;
-    }
-    mode = args[0];
-    passband = *width;
 }
 
 void RigctlSession::getMode(const QList<QByteArray> &, Reply &reply)
 {
     reply.values = {{"Mode", mode}, {"Passband", QByteArray::number(passband)}};
+}
+
+void RigctlSession::setSplitMode(const QList<QByteArray> &args, Reply &reply)
+{
+    if (!keepMode(args, splitMode, splitPassband))
+        reply.code = InvalidArgument;
+}
+
+void RigctlSession::getSplitMode(const QList<QByteArray> &, Reply &reply)
+{
+    reply.values = {{"TX Mode", splitMode}, {"TX Passband", QByteArray::number(splitPassband)}};
 }
 
 void RigctlSession::setPtt(const QList<QByteArray> &, Reply &reply)

@@ -38,6 +38,8 @@ private:
     void getVfo(const QList<QByteArray> &args, Reply &reply);
     void setMode(const QList<QByteArray> &args, Reply &reply);
     void getMode(const QList<QByteArray> &args, Reply &reply);
+    void setSplitMode(const QList<QByteArray> &args, Reply &reply);
+    void getSplitMode(const QList<QByteArray> &args, Reply &reply);
     void setPtt(const QList<QByteArray> &args, Reply &reply);
     void getPtt(const QList<QByteArray> &args, Reply &reply);
     void end(const QList<QByteArray> &args, Reply &reply);
@@ -51,6 +53,9 @@ private:
     bool discarding = false; // the rest of an over-long line
     bool quit = false;
     bool vfoB = false; // which register f and F address on this connection
+    // Kept and echoed: a DDS has no modulation of its own.
     QByteArray mode = "USB";
     qint64 passband = 2400;
+    QByteArray splitMode = "USB";
+    qint64 splitPassband = 2400;
 };

@@ -77,6 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         Exchange{"vfo_bad", "V VFOX\n", "RPRT -1\n", 3703, 3703},
         // Mode, keying.
         Exchange{"mode_kept", "M CW 500\nm\n", "RPRT 0\nCW\n500\n", 3703, 3703},
+        Exchange{"split_mode_kept", "X CW 500\nx\n", "RPRT 0\nCW\n500\n", 3703, 3703},
         Exchange{"mode_bad_passband", "M CW wide\nm\n", "RPRT -1\nUSB\n2400\n", 3703, 3703},
         Exchange{"ptt", "t\nT 1\n", "0\nRPRT -11\n", 3703, 3703},
         // The extended response mode.
