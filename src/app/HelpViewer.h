@@ -14,7 +14,6 @@ public:
     HelpViewer &operator=(const HelpViewer &) = delete;
 
     void setHelpFile(const QString &path) { helpFile = path; }
-    QString helpFileName() const { return helpFile; }
 
     void showContents();
     void showContext(int context);

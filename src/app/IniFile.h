@@ -39,7 +39,6 @@ public:
     // Replaces the file atomically; false with the reason in error when that fails.
     bool save(QString *error = nullptr) const;
 
-    QString fileName() const { return path; }
     QByteArray contents() const;
 
 private:

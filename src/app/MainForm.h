@@ -50,15 +50,12 @@ public:
 
     TDdsChip &DdsChip() { return *chip; }
     const FileNames &Files() const { return files; }
-    const NumberConverter &Numbers() const { return numbers; }
     FrequencyEntry &Entry() { return *entry; }
     SweepControl &Sweep() { return *sweep; }
-    BandControl &Band() { return *band; }
     BandList &Bands() { return *bandList; }
     RemoteControl &Remote() { return *remote; }
     TFormEditBands &FormEditBands() { return *editBands; }
     TFrequencyDataBase &FrequencyDataBase() { return *database; }
-    const DatabasePlacement &DbPlacement() const { return dbPlacement; }
     TAboutBox &AboutBox() { return *aboutBox; }
     HelpViewer &Help() { return help; }
     bool ShowHint() const;
