@@ -3,6 +3,7 @@
 #include "remote/RemoteRig.h"
 #include "tuning/NumberText.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -171,15 +172,12 @@ void RigctlSession::executeLine(QByteArrayView line, QByteArray &out)
                 return;
             c = line[at++];
         }
-        const Command *command = nullptr;
-        if (c == '\\') {
-            const QByteArray name = token();
-            for (const Command &candidate : commands())
-                command = !command && name == candidate.name ? &candidate : command;
-        } else {
-            for (const Command &candidate : commands())
-                command = !command && c == candidate.shortName ? &candidate : command;
-        }
+        const QByteArray name = c == '\\' ? token() : QByteArray();
+        const auto found =
+            std::find_if(commands().begin(), commands().end(), [&](const Command &candidate) {
+                return name.isEmpty() ? c == candidate.shortName : name == candidate.name;
+            });
+        const Command *command = found != commands().end() ? &*found : nullptr;
         if (!command) {
             // Its arguments are unknown: the rest of the line cannot be read.
             out += "RPRT " + QByteArray::number(NotAvailable) + '\n';
