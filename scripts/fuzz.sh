@@ -5,18 +5,7 @@
 # once the bug is fixed, so that it stays a regression test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-
-missing=()
-for package in clang libclang-rt-14-dev; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+scripts/setup.sh clang libclang-rt-14-dev
 
 runs=${1:-10000000}
 shift || true
@@ -32,11 +21,13 @@ for target in "${targets[@]}"; do
     findings=build-fuzz/findings/$target
     mkdir -p "$corpus" "$findings"
     cp -n tests/fuzz/corpus/"$target"/* "$corpus"/ 2>/dev/null || true
-    echo "== $target: $runs runs"
+    log=build-fuzz/$target.log
+    echo "== $target: $runs runs (progress: tail -f $log)"
     if ! build-fuzz/tests/fuzz/fuzz_"$target" -runs="$runs" -max_len=8192 -print_final_stats=1 \
-        -artifact_prefix="$findings"/ "$corpus" 2>&1 | grep -E '^(stat::number_of_executed_units|==|SUMMARY|Done)'; then
+        -artifact_prefix="$findings"/ "$corpus" >"$log" 2>&1; then
         status=1
     fi
+    grep -E '^(stat::number_of_executed_units|stat::average_exec_per_sec|==|SUMMARY|Done)' "$log" || true
     if compgen -G "$findings/*" >/dev/null; then
         echo "   findings in $findings"
         status=1

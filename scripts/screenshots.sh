@@ -1,15 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots from the real program on a virtual display.
-# Needs, beyond scripts/setup.sh: openbox (window frames), xdotool and imagemagick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-for tool in openbox xdotool import; do
-    command -v "$tool" >/dev/null || {
-        echo "Missing $tool: sudo apt-get install openbox xdotool imagemagick" >&2
-        exit 1
-    }
-done
+scripts/setup.sh openbox xdotool imagemagick  # window frames, clicks, captures
 scripts/build.sh build
 
 out=$PWD/docs/screenshots

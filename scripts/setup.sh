@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what QUILMO needs to build, run and test, from Debian's packages only.
 # Packages already present are left alone; nothing is downloaded from elsewhere.
+#   scripts/setup.sh [EXTRA_PACKAGE...]    the other scripts name what only they need
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,7 @@ packages=(
     xvfb xauth                              # a display for headless runs
     fonts-liberation                        # metric-compatible Arial and Courier New
     libhamlib-utils e2fsprogs               # the rigctl client and chattr, both for tests
+    "$@"
 )
 
 missing=()
