@@ -25,8 +25,8 @@ for target in "${targets[@]}"; do
     echo "== $target: $runs runs (progress: tail -f $log)"
     # Under the sanitizers the process grows by about half a megabyte per thousand runs while
     # the readers themselves stay flat; libFuzzer's default 2 GB ceiling could end a long run.
-    if ! build-fuzz/tests/fuzz/fuzz_"$target" -runs="$runs" -max_len=8192 -rss_limit_mb=8192 -print_final_stats=1 \
-        -artifact_prefix="$findings"/ "$corpus" >"$log" 2>&1; then
+    if ! build-fuzz/tests/fuzz/fuzz_"$target" -runs="$runs" -max_len=8192 -rss_limit_mb=8192 \
+        -print_final_stats=1 -artifact_prefix="$findings"/ "$corpus" >"$log" 2>&1; then
         status=1
     fi
     grep -E '^(stat::number_of_executed_units|stat::average_exec_per_sec|==|SUMMARY|Done)' "$log" || true

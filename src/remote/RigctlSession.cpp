@@ -42,17 +42,6 @@ std::optional<qint64> integer(const QByteArray &text)
     return ok ? std::optional<qint64>(value) : std::nullopt;
 }
 
-// A mode and its passband (an integer in Hz), taken as they come.
-bool keepMode(const QList<QByteArray> &args, QByteArray &mode, qint64 &passband)
-{
-    const std::optional<qint64> width = integer(args[1]);
-    if (!width)
-        return false;
-    mode = args[0];
-    passband = *width;
-    return true;
-}
-
 // Hamlib's VFO names: true for the B side, false for the A side, nothing for the current one.
 enum class VfoName { A, B, Current, Invalid };
 
@@ -172,10 +161,11 @@ void RigctlSession::executeLine(QByteArrayView line, QByteArray &out)
                 return;
             c = line[at++];
         }
-        const QByteArray name = c == '\\' ? token() : QByteArray();
+        const bool longName = c == '\\';
+        const QByteArray name = longName ? token() : QByteArray();
         const auto found =
             std::find_if(commands().begin(), commands().end(), [&](const Command &candidate) {
-                return name.isEmpty() ? c == candidate.shortName : name == candidate.name;
+                return longName ? name == candidate.name : c == candidate.shortName;
             });
         const Command *command = found != commands().end() ? &*found : nullptr;
         if (!command) {
@@ -292,26 +282,37 @@ void RigctlSession::getVfo(const QList<QByteArray> &, Reply &reply)
     reply.values = {{"VFO", vfoB ? "VFOB" : "VFOA"}};
 }
 
+// A mode and its passband (an integer in Hz), taken as they come.
+bool RigctlSession::keepMode(const QList<QByteArray> &args, Mode &mode)
+{
+    const std::optional<qint64> width = integer(args[1]);
+    if (!width)
+        return false;
+    mode = {args[0], *width};
+    return true;
+}
+
 void RigctlSession::setMode(const QList<QByteArray> &args, Reply &reply)
 {
-    if (!keepMode(args, mode, passband))
+    if (!keepMode(args, mode))
         reply.code = InvalidArgument;
 }
 
 void RigctlSession::getMode(const QList<QByteArray> &, Reply &reply)
 {
-    reply.values = {{"Mode", mode}, {"Passband", QByteArray::number(passband)}};
+    reply.values = {{"Mode", mode.name}, {"Passband", QByteArray::number(mode.passband)}};
 }
 
 void RigctlSession::setSplitMode(const QList<QByteArray> &args, Reply &reply)
 {
-    if (!keepMode(args, splitMode, splitPassband))
+    if (!keepMode(args, splitMode))
         reply.code = InvalidArgument;
 }
 
 void RigctlSession::getSplitMode(const QList<QByteArray> &, Reply &reply)
 {
-    reply.values = {{"TX Mode", splitMode}, {"TX Passband", QByteArray::number(splitPassband)}};
+    reply.values = {{"TX Mode", splitMode.name},
+                    {"TX Passband", QByteArray::number(splitMode.passband)}};
 }
 
 void RigctlSession::setPtt(const QList<QByteArray> &, Reply &reply)

@@ -24,7 +24,12 @@ public:
 private:
     struct Reply;
     struct Command;
+    struct Mode {
+        QByteArray name = "USB";
+        qint64 passband = 2400; // Hz
+    };
     static const QList<Command> &commands();
+    static bool keepMode(const QList<QByteArray> &args, Mode &mode);
 
     void executeLine(QByteArrayView line, QByteArray &out);
 
@@ -54,8 +59,6 @@ private:
     bool quit = false;
     bool vfoB = false; // which register f and F address on this connection
     // Kept and echoed: a DDS has no modulation of its own.
-    QByteArray mode = "USB";
-    qint64 passband = 2400;
-    QByteArray splitMode = "USB";
-    qint64 splitPassband = 2400;
+    Mode mode;
+    Mode splitMode;
 };
