@@ -1,6 +1,7 @@
 #include "app/AboutBox.h"
 
 #include "app/WindowPlacement.h"
+#include "inputs/MnemonicClick.h"
 #include "inputs/PixelFont.h"
 
 #include <QFrame>
@@ -28,7 +29,7 @@ QLabel *line(const QString &text, QWidget *parent, const QRect &geometry, const 
 } // namespace
 
 TAboutBox::TAboutBox(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+    : ModalWindow(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About"));
@@ -65,6 +66,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     Button1->setToolTip(QStringLiteral("Close this window"));
     Button1->setGeometry(18, 256, 252, 33);
     Button1->setDefault(true);
+    MnemonicClick::attach(*Button1);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -114,5 +116,5 @@ QPixmap TAboutBox::programPicture()
 void TAboutBox::showEvent(QShowEvent *event)
 {
     centreOnScreen(*this);
-    QDialog::showEvent(event);
+    ModalWindow::showEvent(event);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QDialog>
+#include "inputs/ModalWindow.h"
 
 class QLabel;
 class QPushButton;
 
 // Who made the program, and which version it is.
-class TAboutBox : public QDialog {
+class TAboutBox : public ModalWindow {
     Q_OBJECT
 public:
     explicit TAboutBox(QWidget *parent = nullptr);

@@ -36,6 +36,7 @@ void HelpViewer::show(const QString &anchor)
         browser = new QTextBrowser;
         browser->setObjectName(QStringLiteral("HelpViewer"));
         browser->setAttribute(Qt::WA_DeleteOnClose);
+        browser->setAttribute(Qt::WA_QuitOnClose, false); // the program ends with its main window
         browser->setWindowTitle(QStringLiteral("QUILMO Help"));
         browser->setOpenExternalLinks(true);
         browser->resize(620, 560);

@@ -29,7 +29,7 @@ QPushButton *button(const QString &name, const QString &text, const QString &hin
 } // namespace
 
 TFormEditBands::TFormEditBands(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+    : ModalWindow(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("FormEditBands"));
     setWindowTitle(QStringLiteral("Edit bands"));
@@ -45,6 +45,7 @@ TFormEditBands::TFormEditBands(QWidget *parent)
     // Without wrapping a long band stays one band.
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setTabChangesFocus(true);
+    Memo1->setAcceptDrops(false);
     layout->addWidget(Memo1);
 
     auto *panel = new QFrame;
@@ -79,7 +80,7 @@ QStringList TFormEditBands::bands() const
 
 void TFormEditBands::changeEvent(QEvent *event)
 {
-    QDialog::changeEvent(event);
+    ModalWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         FormActivate();
 }
@@ -93,5 +94,5 @@ void TFormEditBands::FormActivate()
 void TFormEditBands::showEvent(QShowEvent *event)
 {
     centreOnScreen(*this);
-    QDialog::showEvent(event);
+    ModalWindow::showEvent(event);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QDialog>
+#include "inputs/ModalWindow.h"
 
 class QPlainTextEdit;
 class QPushButton;
 
 // The band editor: the whole band list as plain text, one band per line.
-class TFormEditBands : public QDialog {
+class TFormEditBands : public ModalWindow {
     Q_OBJECT
 public:
     explicit TFormEditBands(QWidget *parent = nullptr);

@@ -75,6 +75,7 @@ ConfigurePage::ConfigurePage(TDdsChip &chip, LptPorts &ports, const NumberConver
     ButConfigNow->setObjectName(QStringLiteral("ButConfigNow"));
     ButConfigNow->setToolTip(QStringLiteral("Let these settings take effect"));
     ButConfigNow->setGeometry(375, 148, 110, 27);
+    ButConfigNow->setAutoDefault(true); // Enter clicks it while it has the focus
     connect(ButConfigNow, &QPushButton::clicked, this, &ConfigurePage::ButConfigNowClick);
 }
 
@@ -186,12 +187,8 @@ void ConfigurePage::restoreSnapshot()
 void ConfigurePage::showPortDevices()
 {
     QStringList lines;
-    for (int port = 1; port <= LptPorts::Count; ++port) {
-        const QString line = QStringLiteral("LPT%1: %2").arg(port).arg(ports.describe(port));
-        lines << line;
-        if (port <= RadioGroupLPT->count())
-            RadioGroupLPT->setItemToolTip(port - 1, line);
-    }
+    for (int port = 1; port <= LptPorts::Count; ++port)
+        lines << QStringLiteral("LPT%1: %2").arg(port).arg(ports.describe(port));
     LabelPortDevices->setText(lines.join(QLatin1Char('\n')));
 }
 

@@ -10,33 +10,67 @@ __extension__ using uint128 = unsigned __int128;
 constexpr int Decimals = 3;
 constexpr int SignificantDigits = 10;
 
-int integerDigits(long double magnitude)
+uint128 powerOfTen(int exponent)
 {
-    int digits = 0;
-    for (long double limit = 1; magnitude >= limit && digits < 40; limit *= 10)
-        ++digits;
-    return digits;
+    uint128 power = 1;
+    for (int i = 0; i < exponent; ++i)
+        power *= 10;
+    return power;
 }
 
-// magnitude × 10^decimals rounded to an integer, halves away from zero, computed exactly from
-// the binary mantissa so that ties such as 0.0625 are recognised as ties.
-uint128 scaledAndRounded(long double magnitude, int decimals)
+// numerator / denominator rounded to an integer, halves away from zero.
+uint128 roundedQuotient(uint128 numerator, uint128 denominator)
+{
+    const uint128 quotient = numerator / denominator;
+    const uint128 remainder = numerator % denominator;
+    return remainder >= denominator - remainder ? quotient + 1 : quotient;
+}
+
+// magnitude × 10^scale rounded to an integer, halves away from zero, computed exactly from the
+// binary mantissa so that ties such as 0.0625 are recognised as ties. Every scale that the
+// magnitudes below 10^30 need keeps numerator and denominator within 128 bits.
+uint128 scaledAndRounded(long double magnitude, int scale)
 {
     int exponent = 0;
     const long double fraction = std::frexp(magnitude, &exponent);
     const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-    uint128 scaled = mantissa;
-    for (int i = 0; i < decimals; ++i)
-        scaled *= 10;
-    const int shift = 64 - exponent; // value = scaled / 2^shift
-    if (shift <= 0)
-        return scaled << -shift;
-    if (shift >= 128)
+    const int twos = exponent - 64; // magnitude = mantissa × 2^twos
+    uint128 numerator = mantissa;
+    uint128 denominator = 1;
+    if (scale >= 0)
+        numerator *= powerOfTen(scale);
+    else
+        denominator *= powerOfTen(-scale);
+    if (twos >= 0)
+        numerator <<= twos;
+    else
+        denominator <<= -twos;
+    return roundedQuotient(numerator, denominator);
+}
+
+// The position of the leading digit: 0 for 1 up to below 10, -1 for 0.1 up to below 1.
+int leadingDigit(long double magnitude)
+{
+    int position = 0;
+    for (long double limit = 10; magnitude >= limit; limit *= 10)
+        ++position;
+    for (long double limit = 1; magnitude < limit; limit /= 10)
+        --position;
+    return position;
+}
+
+// The magnitude in thousandths: first rounded to ten significant digits, then to three
+// decimals, each time halves away from zero.
+uint128 thousandths(long double magnitude)
+{
+    // Below 0.0001 even the rounding to ten digits stays below half a thousandth.
+    if (magnitude < 0.0001L)
         return 0;
-    const uint128 quotient = scaled >> shift;
-    const uint128 remainder = scaled - (quotient << shift);
-    const uint128 half = uint128{1} << (shift - 1);
-    return remainder >= half ? quotient + 1 : quotient;
+    const int scale = SignificantDigits - 1 - leadingDigit(magnitude);
+    const uint128 significant = scaledAndRounded(magnitude, scale);
+    if (scale <= Decimals)
+        return significant * powerOfTen(Decimals - scale);
+    return roundedQuotient(significant, powerOfTen(scale - Decimals));
 }
 
 QString digitsOf(uint128 value)
@@ -63,16 +97,13 @@ QString formatFrequency(long double value, QChar decimalSeparator)
     if (magnitude >= 1e30L)
         return QString::number(static_cast<double>(value), 'e', SignificantDigits - 1);
 
-    const int decimals = std::clamp(SignificantDigits - integerDigits(magnitude), 0, Decimals);
-    QString digits = digitsOf(scaledAndRounded(magnitude, decimals));
-    digits += QString(Decimals - decimals, u'0');
+    const uint128 scaled = thousandths(magnitude);
+    QString digits = digitsOf(scaled);
     while (digits.size() <= Decimals)
         digits.prepend(u'0');
-
     QString text =
         digits.left(digits.size() - Decimals) + decimalSeparator + digits.right(Decimals);
-    const bool isZero = digits.count(u'0') == digits.size();
-    if (value < 0 && !isZero)
+    if (value < 0 && scaled != 0)
         text.prepend(u'-');
     return text;
 }

@@ -4,6 +4,6 @@
 #include <QString>
 
 // A frequency as the program shows it: fixed notation with exactly three decimals, the value
-// first rounded (halves away from zero) to at most ten significant digits, no thousands
-// separators.
+// first rounded to at most ten significant digits and then to three decimals (halves away from
+// zero both times), no thousands separators.
 QString formatFrequency(long double value, QChar decimalSeparator);

@@ -7,6 +7,7 @@
 #include "chip/DdsChip.h"
 #include "database/DatabasePlacement.h"
 #include "database/DatabaseText.h"
+#include "inputs/MnemonicClick.h"
 #include "inputs/PixelFont.h"
 #include "tuning/FrequencyEntry.h"
 #include "tuning/NumberConverter.h"
@@ -41,6 +42,8 @@ QPushButton *button(const char *name, const QString &text, const QString &hint, 
     b->setObjectName(QString::fromLatin1(name));
     b->setToolTip(hint);
     b->setGeometry(x, 18, 49, 25);
+    b->setAutoDefault(true); // Enter clicks it while it has the focus
+    MnemonicClick::attach(*b);
     return b;
 }
 
@@ -54,6 +57,7 @@ TFrequencyDataBase::TFrequencyDataBase(TDdsChip &chip, const NumberConverter &nu
       placement(placement), fileName(std::move(fileName)), model(new QStringListModel(this))
 {
     setObjectName(QStringLiteral("FrequencyDataBase"));
+    setAttribute(Qt::WA_QuitOnClose, false); // the program ends with its main window
     setWindowTitle(QStringLiteral("Data base"));
     setToolTip(Hint);
     setMinimumSize(MinimumSize);

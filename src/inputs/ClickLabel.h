@@ -2,7 +2,8 @@
 
 #include <QLabel>
 
-// A label (or picture) that reports a click of the left mouse button.
+// A label (or picture) that reports a click of the left mouse button. A double click is one
+// click: its second press does not click again.
 class TClickLabel : public QLabel {
     Q_OBJECT
 public:
@@ -12,5 +13,10 @@ signals:
     void OnClick(QObject *sender);
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool pressed = false;
 };

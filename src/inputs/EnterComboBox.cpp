@@ -6,12 +6,23 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
+#include <QWheelEvent>
 
-TEnterComboBox::TEnterComboBox(QWidget *parent) : QComboBox(parent)
+TEnterComboBox::TEnterComboBox(QWidget *parent)
+    : QComboBox(parent), focus(
+                             *this, [] {}, [this] { emit OnExit(this); })
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
-    connect(this, &QComboBox::activated, this, [this] { emit OnClick(this); });
+    setCompleter(nullptr);
+    lineEdit()->setAcceptDrops(false);
+    // Enter in the edit part selects the item its text names: that is the Enter key, reported
+    // as such, and no pick from the list.
+    connect(this, &QComboBox::activated, this, [this] {
+        if (!enterKeyPending)
+            emit OnClick(this);
+    });
 }
 
 void TEnterComboBox::setMaxLength(int length)
@@ -20,23 +31,35 @@ void TEnterComboBox::setMaxLength(int length)
     setValidator(new TypingLimit(length, this));
 }
 
+int TEnterComboBox::ItemIndex() const
+{
+    const int index = currentIndex();
+    return index >= 0 && itemText(index) == currentText() ? index : -1;
+}
+
 void TEnterComboBox::keyPressEvent(QKeyEvent *event)
 {
     emit OnKeyDown(this, event->key());
-    if (producesCarriageReturn(event))
+    const bool enter = producesCarriageReturn(event);
+    if (enter)
         emit OnKbEnter(this);
+    const QScopedValueRollback<bool> pending(enterKeyPending, enter);
     QComboBox::keyPressEvent(event);
 }
 
 void TEnterComboBox::focusInEvent(QFocusEvent *event)
 {
     QComboBox::focusInEvent(event);
-    focus.gained();
+    focus.focusIn();
 }
 
 void TEnterComboBox::focusOutEvent(QFocusEvent *event)
 {
     QComboBox::focusOutEvent(event);
-    if (focus.lost(event->reason()))
-        emit OnExit(this);
+    focus.focusOut(event->reason());
+}
+
+void TEnterComboBox::wheelEvent(QWheelEvent *event)
+{
+    event->ignore();
 }

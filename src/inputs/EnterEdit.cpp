@@ -7,7 +7,12 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-TEnterEdit::TEnterEdit(QWidget *parent) : QLineEdit(parent) {}
+TEnterEdit::TEnterEdit(QWidget *parent)
+    : QLineEdit(parent), focus(
+                             *this, [this] { emit OnEnter(this); }, [this] { emit OnExit(this); })
+{
+    setAcceptDrops(false); // text arrives by typing and pasting only
+}
 
 void TEnterEdit::setMaxLength(int length)
 {
@@ -25,15 +30,13 @@ void TEnterEdit::keyPressEvent(QKeyEvent *event)
 void TEnterEdit::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
-    if (focus.gained())
-        emit OnEnter(this);
+    focus.focusIn();
 }
 
 void TEnterEdit::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    if (focus.lost(event->reason()))
-        emit OnExit(this);
+    focus.focusOut(event->reason());
 }
 
 void TEnterEdit::mouseReleaseEvent(QMouseEvent *event)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "inputs/InputEvents.h"
+#include "inputs/FocusTracker.h"
 
 #include <QLineEdit>
 

@@ -33,12 +33,6 @@ QString TRadioGroup::itemText(int index) const
     return button ? button->text() : QString();
 }
 
-void TRadioGroup::setItemToolTip(int index, const QString &tip)
-{
-    if (QAbstractButton *button = buttons->button(index))
-        button->setToolTip(tip);
-}
-
 void TRadioGroup::SetItemIndex(int index)
 {
     index = std::clamp(index, -1, count() - 1);

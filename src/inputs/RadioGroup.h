@@ -15,7 +15,6 @@ public:
     void addItem(const QString &text);
     int count() const;
     QString itemText(int index) const;
-    void setItemToolTip(int index, const QString &tip);
 
     int ItemIndex() const { return itemIndex; }
     // An index below -1 selects none, one beyond the last item selects the last.

@@ -3,6 +3,7 @@
 #include "app/Dialogs.h"
 #include "chip/DdsChip.h"
 #include "inputs/EnterComboBox.h"
+#include "inputs/ScrollBar.h"
 #include "tuning/BandText.h"
 #include "tuning/DdsControlPage.h"
 #include "tuning/FrequencyEntry.h"
@@ -11,7 +12,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollBar>
 #include <QSignalBlocker>
 
 #include <cmath>

@@ -4,12 +4,13 @@
 #include "inputs/EnterComboBox.h"
 #include "inputs/EnterEdit.h"
 #include "inputs/KeySpeedButton.h"
+#include "inputs/MnemonicClick.h"
 #include "inputs/PixelFont.h"
+#include "inputs/ScrollBar.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 
@@ -86,6 +87,8 @@ DdsControlPage::DdsControlPage(QWidget *parent) : QFrame(parent)
     ButtonDbAdd = named(new QPushButton(QStringLiteral("> &Store"), this), "ButtonDbAdd",
                         QStringLiteral("Copy Freq 1 to the data base"));
     ButtonDbAdd->setGeometry(420, 150, 64, 25);
+    ButtonDbAdd->setAutoDefault(true); // Enter clicks it while it has the focus
+    MnemonicClick::attach(*ButtonDbAdd);
 }
 
 void DdsControlPage::buildFrequencyFields()
@@ -115,6 +118,7 @@ void DdsControlPage::buildFrequencyFields()
     ButtonSwap->setIcon(swapPicture());
     ButtonSwap->setIconSize({21, 22});
     ButtonSwap->setFocusPolicy(Qt::ClickFocus); // takes the focus, but is no tab stop
+    ButtonSwap->setAutoDefault(true);
 
     PanelF0EqualF1 =
         named(new QFrame(this), "PanelF0EqualF1", QStringLiteral("Synchronyze Freq0 by Freq1"));
@@ -136,7 +140,7 @@ void DdsControlPage::buildBandControls()
     BandBox->setMaxLength(21);
     BandBox->setFocusPolicy(Qt::ClickFocus);
 
-    FreqScrollBar = named(new QScrollBar(Qt::Horizontal, this), "FreqScrollBar",
+    FreqScrollBar = named(new TScrollBar(Qt::Horizontal, this), "FreqScrollBar",
                           QStringLiteral("Slider to control Freq1"));
     FreqScrollBar->setGeometry(8, 83, 478, 24);
     FreqScrollBar->setRange(1, 22000);
@@ -164,8 +168,10 @@ void DdsControlPage::buildStepControls()
         named(new QToolButton(this), "ButtonStepUp", QStringLiteral("Step up Freq1 by step size"));
     ButtonStepUp->setText(QStringLiteral("&>"));
     ButtonStepUp->setGeometry(325, 55, 24, 22);
-    for (QToolButton *button : {ButtonStepDown, ButtonStepUp})
+    for (QToolButton *button : {ButtonStepDown, ButtonStepUp}) {
         button->setFocusPolicy(Qt::NoFocus);
+        MnemonicClick::attach(*button);
+    }
 
     Panel1 =
         named(new QFrame(this), "Panel1", QStringLiteral("Sweep control (also see Preferences)"));

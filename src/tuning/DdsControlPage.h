@@ -4,13 +4,13 @@
 
 class QLabel;
 class QPushButton;
-class QScrollBar;
 class QTimer;
 class QToolButton;
 class TClickLabel;
 class TEnterComboBox;
 class TEnterEdit;
 class TKeySpeedButton;
+class TScrollBar;
 
 // The first page: both frequencies, the band box and slider, stepping and sweep, and the
 // button that stores Freq1. It only holds the controls; the handlers live with their jobs.
@@ -28,7 +28,7 @@ public:
     TClickLabel *ImageF0EqualF1;
 
     TEnterComboBox *BandBox;
-    QScrollBar *FreqScrollBar;
+    TScrollBar *FreqScrollBar;
     QLabel *LowerLimit;
     QLabel *UpperLimit;
 

@@ -3,12 +3,12 @@
 #include "chip/DdsChip.h"
 #include "inputs/ClickLabel.h"
 #include "inputs/EnterEdit.h"
+#include "inputs/ScrollBar.h"
 #include "tuning/DdsControlPage.h"
 #include "tuning/NumberConverter.h"
 
 #include <QApplication>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSignalBlocker>
 
 #include <cmath>

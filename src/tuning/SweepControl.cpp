@@ -151,7 +151,7 @@ void SweepControl::readSettings(const IniFile &ini)
 void SweepControl::writeStepBox(IniFile &ini) const
 {
     ini.writeInteger(QStringLiteral("QUILMO"), QStringLiteral("StepBoxIndex"),
-                     page.StepBox->currentIndex());
+                     page.StepBox->ItemIndex());
 }
 
 void SweepControl::writePreferences(IniFile &ini) const

@@ -1,11 +1,83 @@
+#include "inputs/ClickLabel.h"
 #include "inputs/EnterComboBox.h"
 #include "inputs/EnterEdit.h"
 #include "inputs/KeySpeedButton.h"
+#include "inputs/MnemonicClick.h"
+#include "inputs/ModalWindow.h"
 #include "inputs/RadioGroup.h"
+#include "inputs/ScrollBar.h"
 
+#include <QAbstractItemView>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+namespace {
+
+// A shown, active window with a menu bar, an edit field, a combo box and a second field, as
+// the main window holds them.
+struct ControlsWindow {
+    QMainWindow window;
+    TEnterEdit *edit = new TEnterEdit;
+    TEnterComboBox *box = new TEnterComboBox;
+    TEnterEdit *other = new TEnterEdit;
+    QStringList seen;
+
+    ControlsWindow()
+    {
+        window.menuBar()->addMenu("&File")->addAction("&Exit");
+        auto *central = new QWidget;
+        auto *layout = new QVBoxLayout(central);
+        for (QWidget *control : {static_cast<QWidget *>(edit), static_cast<QWidget *>(box),
+                                 static_cast<QWidget *>(other)})
+            layout->addWidget(control);
+        box->addItems({"    1-20", " 3500-4000", "14000-14350"});
+        window.setCentralWidget(central);
+        QObject::connect(edit, &TEnterEdit::OnEnter, [this] { seen << "edit enter"; });
+        QObject::connect(edit, &TEnterEdit::OnExit, [this] { seen << "edit exit"; });
+        QObject::connect(other, &TEnterEdit::OnEnter, [this] { seen << "other enter"; });
+        QObject::connect(box, &TEnterComboBox::OnExit, [this] { seen << "box exit"; });
+        QObject::connect(box, &TEnterComboBox::OnClick, [this] { seen << "box click"; });
+        QObject::connect(box, &TEnterComboBox::OnKbEnter, [this] { seen << "box enter key"; });
+        window.show();
+        QApplication::setActiveWindow(&window);
+        if (!QTest::qWaitForWindowActive(&window))
+            qWarning("the window did not become active");
+        seen.clear(); // the field that took the focus at the start
+    }
+
+    QPoint arrowOf(QComboBox *combo) const
+    {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = true;
+        return combo->style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo)
+            .center();
+    }
+
+    // Opens the box's list by a click on its arrow, as a user does, and waits as long as the
+    // list ignores a click (the release of the click that opened it).
+    QAbstractItemView *openList()
+    {
+        QTest::mouseClick(box, Qt::LeftButton, {}, arrowOf(box));
+        if (!QTest::qWaitFor([this] { return box->view()->isVisible(); }))
+            qWarning("the list did not open");
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        seen.clear(); // the field that the click on the box took the focus from
+        return box->view();
+    }
+};
+
+} // namespace
 
 class InputControlsTest : public QObject {
     Q_OBJECT
@@ -23,6 +95,21 @@ private slots:
     void speedButtonAcceleratorTogglesAndClicks();
     void speedButtonBuiltInCodeIsInTheSweepGroup();
     void radioGroupKeepsItsIndexInRangeAndClicksOnChange();
+    void menuBarTakesNoFocusFromAControl();
+    void anotherControlClickedFromTheMenuBarTakesTheFocus();
+    void comboBoxListOpenedAndDismissedChangesNothing_data();
+    void comboBoxListOpenedAndDismissedChangesNothing();
+    void comboBoxPickFromTheListIsOneClick();
+    void comboBoxEnterOnAListedTextIsTheEnterKeyOnly();
+    void comboBoxTakesTypedTextAsTyped();
+    void comboBoxIgnoresTheWheel();
+    void comboBoxItemIndexIsNoneAfterTyping();
+    void scrollBarKeysMoveInThePlatformsDirection_data();
+    void scrollBarKeysMoveInThePlatformsDirection();
+    void scrollBarPressEndsWhenAModalWindowOpens();
+    void mnemonicClicksAtOnceOnEveryPress();
+    void modalWindowClosesByItsButtonsButNotByEscape();
+    void clickLabelDoubleClickIsOneClick();
 };
 
 void InputControlsTest::enterEditRaisesOnKbEnterBeforeTheKeyGoesOn_data()
@@ -243,6 +330,256 @@ void InputControlsTest::radioGroupKeepsItsIndexInRangeAndClicksOnChange()
         QCOMPARE(group.ItemIndex(), index);
         QCOMPARE(clicks.count(), clicked);
     }
+}
+
+void InputControlsTest::menuBarTakesNoFocusFromAControl()
+{
+    ControlsWindow w;
+    QCOMPARE(QApplication::focusWidget(), w.edit);
+    QMenuBar *bar = w.window.menuBar();
+
+    // Alt alone gives the menu bar the keyboard; Escape hands it back.
+    QTest::keyClick(w.edit, Qt::Key_Alt);
+    QCOMPARE(QApplication::focusWidget(), bar);
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), w.edit);
+
+    // Alt and a menu letter open the menu; Escape twice closes it and leaves the menu bar.
+    QTest::keyClick(w.edit, Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QTRY_COMPARE(QApplication::focusWidget(), w.edit);
+
+    QCOMPARE(w.seen, QStringList());
+}
+
+void InputControlsTest::anotherControlClickedFromTheMenuBarTakesTheFocus()
+{
+    ControlsWindow w;
+    QCOMPARE(QApplication::focusWidget(), w.edit);
+    QTest::keyClick(w.edit, Qt::Key_Alt);
+    QCOMPARE(QApplication::focusWidget(), w.window.menuBar());
+    QTest::mouseClick(w.other, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), w.other);
+    QCOMPARE(w.seen, QStringList({"edit exit", "other enter"}));
+
+    QTest::mouseClick(w.edit, Qt::LeftButton);
+    QCOMPARE(w.seen.mid(2), QStringList{"edit enter"});
+}
+
+void InputControlsTest::comboBoxListOpenedAndDismissedChangesNothing_data()
+{
+    QTest::addColumn<QString>("dismissal");
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("click on the arrow again") << "arrow";
+    QTest::newRow("Alt+Down") << "alt-down";
+    QTest::newRow("F4") << "f4";
+}
+
+void InputControlsTest::comboBoxListOpenedAndDismissedChangesNothing()
+{
+    QFETCH(QString, dismissal);
+    ControlsWindow w;
+    w.box->setEditText("7000-7200");
+    QAbstractItemView *list = w.openList();
+    if (dismissal == "escape")
+        QTest::keyClick(list, Qt::Key_Escape);
+    else if (dismissal == "arrow")
+        QTest::mouseClick(list->window(), Qt::LeftButton, {},
+                          list->window()->mapFromGlobal(w.box->mapToGlobal(w.arrowOf(w.box))));
+    else if (dismissal == "alt-down")
+        QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+    else
+        QTest::keyClick(list, Qt::Key_F4);
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(w.box->currentText(), QString("7000-7200"));
+    QVERIFY(w.box->hasFocus());
+    QCOMPARE(w.seen, QStringList());
+
+    // Really leaving the box is a loss of the focus.
+    QTest::mouseClick(w.other, Qt::LeftButton);
+    QCOMPARE(w.seen, QStringList({"box exit", "other enter"}));
+}
+
+void InputControlsTest::comboBoxPickFromTheListIsOneClick()
+{
+    ControlsWindow w;
+    QAbstractItemView *list = w.openList();
+    const QModelIndex item = list->model()->index(2, 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(w.box->currentText(), QString("14000-14350"));
+    QCOMPARE(w.seen, QStringList{"box click"});
+}
+
+void InputControlsTest::comboBoxEnterOnAListedTextIsTheEnterKeyOnly()
+{
+    ControlsWindow w;
+    QTest::mouseClick(w.box, Qt::LeftButton);
+    w.box->lineEdit()->selectAll();
+    QTest::keyClicks(w.box, "14000-14350");
+    w.seen.clear();
+    QTest::keyClick(w.box, Qt::Key_Return);
+    QCOMPARE(w.seen, QStringList{"box enter key"});
+}
+
+void InputControlsTest::comboBoxTakesTypedTextAsTyped()
+{
+    ControlsWindow w;
+    QTest::mouseClick(w.box, Qt::LeftButton);
+    w.box->lineEdit()->selectAll();
+    QTest::keyClicks(w.box, "14000-1435");
+    QCOMPARE(w.box->currentText(), QString("14000-1435"));
+    QTest::keyClicks(w.box, "9");
+    QCOMPARE(w.box->currentText(), QString("14000-14359"));
+    QCOMPARE(w.box->count(), 3);
+}
+
+void InputControlsTest::comboBoxIgnoresTheWheel()
+{
+    ControlsWindow w;
+    w.box->setCurrentIndex(1);
+    w.edit->setFocus(Qt::MouseFocusReason);
+    for (QWidget *focus : {static_cast<QWidget *>(w.edit), static_cast<QWidget *>(w.box)}) {
+        focus->setFocus(Qt::MouseFocusReason);
+        for (const int notch : {-120, 120}) {
+            const QPointF at(w.box->rect().center());
+            QWheelEvent wheel(at, w.box->mapToGlobal(at), QPoint(), QPoint(0, notch),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(w.box, &wheel);
+        }
+    }
+    QCOMPARE(w.box->currentIndex(), 1);
+    QCOMPARE(w.box->currentText(), QString(" 3500-4000"));
+    QVERIFY(!w.seen.contains("box click"));
+}
+
+void InputControlsTest::comboBoxItemIndexIsNoneAfterTyping()
+{
+    ControlsWindow w;
+    w.box->setCurrentIndex(1);
+    QCOMPARE(w.box->ItemIndex(), 1);
+    QTest::mouseClick(w.box, Qt::LeftButton);
+    QTest::keyClick(w.box, Qt::Key_Backspace);
+    QCOMPARE(w.box->ItemIndex(), -1);
+}
+
+void InputControlsTest::scrollBarKeysMoveInThePlatformsDirection_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("position");
+    QTest::newRow("Left") << int(Qt::Key_Left) << 99;
+    QTest::newRow("Up") << int(Qt::Key_Up) << 99;
+    QTest::newRow("Right") << int(Qt::Key_Right) << 101;
+    QTest::newRow("Down") << int(Qt::Key_Down) << 101;
+    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 95;
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 105;
+    QTest::newRow("Home") << int(Qt::Key_Home) << 0;
+    QTest::newRow("End") << int(Qt::Key_End) << 10000;
+}
+
+void InputControlsTest::scrollBarKeysMoveInThePlatformsDirection()
+{
+    QFETCH(int, key);
+    QFETCH(int, position);
+    TScrollBar bar(Qt::Horizontal);
+    bar.setRange(0, 10000);
+    bar.setSingleStep(1);
+    bar.setPageStep(5);
+    bar.setValue(100);
+    QList<int> notified;
+    connect(&bar, &QScrollBar::actionTriggered, this,
+            [&] { notified << bar.sliderPosition(); });
+    QTest::keyClick(&bar, Qt::Key(key));
+    QCOMPARE(bar.value(), position);
+    QCOMPARE(notified, QList<int>{position});
+}
+
+void InputControlsTest::scrollBarPressEndsWhenAModalWindowOpens()
+{
+    QWidget window;
+    auto *bar = new TScrollBar(Qt::Horizontal, &window);
+    bar->setGeometry(0, 0, 400, 24);
+    bar->setRange(0, 10000);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    int notifications = 0;
+    connect(bar, &QScrollBar::actionTriggered, this, [&] {
+        if (++notifications > 1)
+            return;
+        // A message shown in the middle of the press takes the mouse from the bar.
+        QMessageBox box(QMessageBox::Critical, "QUILMO", "Decimal number needed",
+                        QMessageBox::Ok, &window);
+        QTimer::singleShot(1500, &box, &QDialog::accept);
+        box.exec();
+    });
+    QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(300, 12)); // in the trough
+    QTest::qWait(300); // the bar's repeat would have fired many times by now
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(300, 12));
+    QCOMPARE(notifications, 1);
+    QVERIFY(!bar->isSliderDown());
+}
+
+void InputControlsTest::mnemonicClicksAtOnceOnEveryPress()
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *tool = new QToolButton;
+    tool->setText("&>");
+    tool->setFocusPolicy(Qt::NoFocus);
+    auto *push = new QPushButton("> &Store");
+    auto *edit = new TEnterEdit;
+    for (QWidget *control : {static_cast<QWidget *>(tool), static_cast<QWidget *>(push),
+                             static_cast<QWidget *>(edit)})
+        layout->addWidget(control);
+    MnemonicClick::attach(*tool);
+    MnemonicClick::attach(*push);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    QSignalSpy toolClicks(tool, &QToolButton::clicked);
+    QSignalSpy pushClicks(push, &QPushButton::clicked);
+
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(edit, Qt::Key_Greater, Qt::AltModifier);
+    QCOMPARE(toolClicks.count(), 3); // each at once, none dropped
+    QTest::keyClick(edit, Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(pushClicks.count(), 1);
+    QCOMPARE(QApplication::focusWidget(), edit);
+}
+
+void InputControlsTest::modalWindowClosesByItsButtonsButNotByEscape()
+{
+    ModalWindow dialog;
+    auto *ok = new QPushButton("OK", &dialog);
+    connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    int result = -1;
+    QTimer::singleShot(0, &dialog, [&] {
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(dialog.isVisible());
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    result = dialog.exec();
+    QCOMPARE(result, int(QDialog::Accepted));
+}
+
+void InputControlsTest::clickLabelDoubleClickIsOneClick()
+{
+    TClickLabel label("Freq 1");
+    label.resize(60, 20);
+    label.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&label));
+    QSignalSpy clicks(&label, &TClickLabel::OnClick);
+    // A double click as the window system sends it: press, release, double-click, release.
+    QTest::mousePress(&label, Qt::LeftButton);
+    QTest::mouseRelease(&label, Qt::LeftButton);
+    QTest::mouseDClick(&label, Qt::LeftButton);
+    QTest::mouseRelease(&label, Qt::LeftButton);
+    QCOMPARE(clicks.count(), 1);
+    QTest::mouseClick(&label, Qt::LeftButton);
+    QCOMPARE(clicks.count(), 2);
 }
 
 QTEST_MAIN(InputControlsTest)

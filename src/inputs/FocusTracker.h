@@ -1,0 +1,38 @@
+#pragma once
+
+#include <Qt>
+
+#include <functional>
+
+class QWidget;
+
+// Whether a control has the focus as its window's user sees it, and when it gains and loses it.
+// Qt moves the keyboard focus where the program's platform keeps it on the control: to another
+// window (activation, a message box, closing), to a popup (a menu, a combo box's own list) and
+// to the menu bar (Alt, a menu letter, a click on a menu title). None of these is a loss. The
+// control loses the focus when another control of its window takes it, also when that happens
+// while a popup or the menu bar holds the keyboard.
+class FocusTracker {
+public:
+    FocusTracker(QWidget &control, std::function<void()> entered, std::function<void()> exited);
+    ~FocusTracker();
+    FocusTracker(const FocusTracker &) = delete;
+    FocusTracker &operator=(const FocusTracker &) = delete;
+
+    // Called by the control after its own focus-in and focus-out handling.
+    void focusIn();
+    void focusOut(Qt::FocusReason reason);
+
+    bool hasFocus() const { return focused; }
+
+private:
+    friend class FocusTakerWatch;
+    // Another widget of the window takes the focus while this control still holds it.
+    void takenBy(const QWidget &taker);
+    void lose();
+
+    QWidget &control;
+    std::function<void()> entered;
+    std::function<void()> exited;
+    bool focused = false;
+};

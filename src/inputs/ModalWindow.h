@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QDialog>
+
+// A modal window that closes by its own buttons and its close box only: Escape closes nothing,
+// as on the program's platform.
+class ModalWindow : public QDialog {
+    Q_OBJECT
+public:
+    using QDialog::QDialog;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};

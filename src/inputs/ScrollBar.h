@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QScrollBar>
+
+// A scroll bar as on the program's platform: the arrow and page keys move it towards their own
+// direction (Left, Up and Page Up towards the minimum; Right, Down and Page Down towards the
+// maximum; Home and End to the ends), and a modal window that opens ends a press in the bar
+// silently, so that an auto-repeating press cannot go on behind it.
+class TScrollBar : public QScrollBar {
+    Q_OBJECT
+public:
+    explicit TScrollBar(Qt::Orientation orientation, QWidget *parent = nullptr);
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void endPress();
+};
