@@ -14,11 +14,11 @@ QList<FocusTracker *> &trackers()
     return all;
 }
 
-// Another window or a popup may hold the keyboard without taking the focus from a control.
+// Another window, a popup among them, may hold the keyboard without taking the focus from a
+// control.
 bool keepsTheFocusOfItsWindow(const QWidget &widget, const QWidget &window)
 {
-    const QWidget *holder = widget.window();
-    return holder != &window || holder->windowType() == Qt::Popup;
+    return widget.window() != &window;
 }
 
 bool isWindowLevel(Qt::FocusReason reason)
