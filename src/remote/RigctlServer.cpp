@@ -46,7 +46,7 @@ quint16 RigctlServer::port() const
 void RigctlServer::accept()
 {
     while (QTcpSocket *client = server->nextPendingConnection()) {
-        auto session = std::make_shared<RigctlSession>(rig);
+        auto session = std::make_shared<RigctlSession>(rig, radio);
         connect(client, &QTcpSocket::readyRead, client, [client, session] {
             const QByteArray reply = session->feed(client->readAll());
             if (!reply.isEmpty())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "remote/RadioState.h"
+
 #include <QObject>
 
 class QTcpServer;
@@ -23,5 +25,6 @@ private:
     void accept();
 
     RemoteRig &rig;
+    RadioState radio;
     QTcpServer *server;
 };
