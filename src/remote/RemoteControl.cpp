@@ -25,7 +25,7 @@ RemoteControl::RemoteControl(TDdsChip &chip, FrequencyEntry &entry, SweepControl
                              const QComboBox &bandBox, PreferencesPage &preferences,
                              Dialogs &dialogs, QObject *parent)
     : QObject(parent), chip(chip), entry(entry), sweep(sweep), bandBox(bandBox),
-      preferences(preferences), dialogs(dialogs), server(new RigctlServer(*this, this))
+      preferences(preferences), dialogs(dialogs), server(new RigctlServer(*this, {}, this))
 {
     connect(preferences.CheckRemote, &QCheckBox::toggled, this, &RemoteControl::apply);
     connect(preferences.EditRemotePort, &TEnterEdit::OnKbEnter, this, &RemoteControl::apply);

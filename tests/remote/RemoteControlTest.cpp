@@ -1,9 +1,11 @@
 #include "remote/RemoteControl.h"
 
+#include "FloodProbe.h"
 #include "MainFormFixture.h"
 #include "RigctlAsk.h"
 #include "inputs/EnterComboBox.h"
 #include "inputs/EnterEdit.h"
+#include "remote/RigctlLimits.h"
 #include "tuning/FrequencyEntry.h"
 #include "tuning/SweepControl.h"
 
@@ -29,6 +31,8 @@ private slots:
     void settingTheTransmitFrequencyKeepsTheReceiveFrequency();
     void aClientStopsARunningSweep();
     void severalClientsAtOnce();
+    void aFloodLeavesTheWindowAndOtherClientsTheirTurns();
+    void aShutdownAmidManyClientsWritesTheSettings();
     void portInUseIsReportedOnceAndTheProgramGoesOn();
     void switchingOnThePreferencesPageTakesEffectAtOnce();
     void theRealRigctlClientTunesTheChip();
@@ -162,6 +166,44 @@ void RemoteControlTest::severalClientsAtOnce()
     QCOMPARE(ask(second, "f\n", 1), QByteArray("3703000\n"));
     first.abort();
     QCOMPARE(ask(second, "f\n", 1), QByteArray("3703000\n"));
+}
+
+// 100 000 commands in one burst: the window's timer keeps ticking and another client is
+// answered all along.
+void RemoteControlTest::aFloodLeavesTheWindowAndOtherClientsTheirTurns()
+{
+    startEnabled();
+    f->showActive();
+    constexpr qsizetype Commands = 100000;
+    const FloodProbe::Figures figures = FloodProbe(port).run(
+        QByteArray("F 7074000\nF 7075000\n").repeated(Commands / 2), Commands, 60000);
+    QVERIFY(figures.finished);
+    QVERIFY2(figures.probes >= 10, qPrintable(QString("%1 answers").arg(figures.probes)));
+    QVERIFY2(figures.worstWaitNs < 100'000'000,
+             qPrintable(QString("the other client waited %1 ms").arg(figures.worstWaitNs / 1e6)));
+    QVERIFY2(figures.worstTickGapNs < 100'000'000,
+             qPrintable(QString("the timer waited %1 ms").arg(figures.worstTickGapNs / 1e6)));
+    QCOMPARE(f->chip().Frequency1(), 7075.0L);
+}
+
+// More clients than the server takes, one flooding and one taking no replies, when the program
+// ends: it ends as always, with the frequency a client set in its settings.
+void RemoteControlTest::aShutdownAmidManyClientsWritesTheSettings()
+{
+    startEnabled();
+    QTcpSocket tuner;
+    QCOMPARE(ask(tuner, "F 7040000\n", 1), QByteArray("RPRT 0\n"));
+    std::vector<std::unique_ptr<QTcpSocket>> crowd;
+    for (int i = 0; i < RigctlLimits().maxClients + 8; ++i) {
+        crowd.push_back(std::make_unique<QTcpSocket>());
+        crowd.back()->connectToHost(QHostAddress::LocalHost, port);
+    }
+    crowd[0]->write(QByteArray("f\n").repeated(100000));
+    crowd[1]->setReadBufferSize(1024);
+    crowd[1]->write(QByteArray("\\dump_state\n").repeated(10000));
+    QTest::qWait(300);
+    f->stop();
+    QVERIFY(f->readFile(".INI").contains("Freq1=7040,000"));
 }
 
 void RemoteControlTest::portInUseIsReportedOnceAndTheProgramGoesOn()
