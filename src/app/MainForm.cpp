@@ -63,7 +63,8 @@ TMainForm::TMainForm(const MainFormContext &context, QWidget *parent)
     entry = new FrequencyEntry(*chip, numbers, *ddsPage, this);
     sweep = new SweepControl(*chip, numbers, *ddsPage, *preferencesPage, *entry, this);
     band = new BandControl(*chip, dialogs, *ddsPage, *entry, *sweep, this);
-    remote = new RemoteControl(*chip, *entry, *sweep, *preferencesPage, dialogs, this);
+    remote = new RemoteControl(*chip, *entry, *sweep, *ddsPage->BandBox, *preferencesPage, dialogs,
+                               this);
     chipSettings =
         std::make_unique<ChipSettings>(*chip, numbers, *configurePage->RadioDivMul, *entry);
     bandList = std::make_unique<BandList>(*ddsPage->BandBox, dialogs);

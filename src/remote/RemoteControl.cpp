@@ -4,12 +4,14 @@
 #include "app/IniFile.h"
 #include "chip/DdsChip.h"
 #include "inputs/EnterEdit.h"
+#include "remote/ListedBand.h"
 #include "remote/RigctlServer.h"
 #include "tuning/FrequencyEntry.h"
 #include "tuning/PreferencesPage.h"
 #include "tuning/SweepControl.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QSignalBlocker>
 
@@ -20,9 +22,10 @@ const QString Remote = QStringLiteral("REMOTE");
 } // namespace
 
 RemoteControl::RemoteControl(TDdsChip &chip, FrequencyEntry &entry, SweepControl &sweep,
-                             PreferencesPage &preferences, Dialogs &dialogs, QObject *parent)
-    : QObject(parent), chip(chip), entry(entry), sweep(sweep), preferences(preferences),
-      dialogs(dialogs), server(new RigctlServer(*this, this))
+                             const QComboBox &bandBox, PreferencesPage &preferences,
+                             Dialogs &dialogs, QObject *parent)
+    : QObject(parent), chip(chip), entry(entry), sweep(sweep), bandBox(bandBox),
+      preferences(preferences), dialogs(dialogs), server(new RigctlServer(*this, {}, this))
 {
     connect(preferences.CheckRemote, &QCheckBox::toggled, this, &RemoteControl::apply);
     connect(preferences.EditRemotePort, &TEnterEdit::OnKbEnter, this, &RemoteControl::apply);
@@ -110,26 +113,43 @@ long double RemoteControl::frequency(int registerNumber) const
     return registerNumber == 1 ? chip.Frequency1() : chip.Frequency0();
 }
 
-void RemoteControl::tune(int registerNumber, long double kHz)
+void RemoteControl::tune(std::optional<long double> receive, std::optional<long double> transmit)
 {
     sweep.StopSweep();
-    if (registerNumber == 1) {
-        openBandFor(kHz);
-        entry.TuneFreq1(kHz);
-        return;
-    }
-    // Opening the band puts Freq1 at its bottom; a client that sets the transmit frequency
-    // must not lose the receive frequency.
-    const long double receive = chip.Frequency1();
-    openBandFor(kHz);
-    entry.TuneFreq1(receive);
-    entry.TuneFreq0(kHz);
+    const long double freq1 = receive.value_or(chip.Frequency1());
+    const long double freq0 = transmit.value_or(chip.Frequency0());
+    // A new band puts Freq1 at its bottom and clamps Freq0: both go back where the client wants.
+    const bool newBand = fitBand(freq1, freq0);
+    if (receive || newBand)
+        entry.TuneFreq1(freq1);
+    if (transmit || newBand)
+        entry.TuneFreq0(freq0);
 }
 
-void RemoteControl::openBandFor(long double kHz)
+// A band that does not hold both frequencies would clamp one: the narrowest listed band that
+// holds them takes its place, as if picked in the band box, else the whole hardware range.
+bool RemoteControl::fitBand(long double receive, long double transmit)
 {
-    if (kHz < chip.GetUserMin() || kHz > chip.GetUserMax())
+    const auto inBand = [&](long double kHz) {
+        return kHz >= chip.GetUserMin() && kHz <= chip.GetUserMax();
+    };
+    if (inBand(receive) && inBand(transmit))
+        return false;
+    const std::optional<BandTextReading> band = listedBandHolding(
+        listedBands(), {receive, transmit}, chip.GetHardwareMin(), chip.GetHardwareMax());
+    if (band)
+        chip.SetUserLimits(band->low, band->high);
+    else
         chip.SetUserLimits(chip.GetHardwareMin(), chip.GetHardwareMax());
+    return true;
+}
+
+QStringList RemoteControl::listedBands() const
+{
+    QStringList bands;
+    for (int i = 0; i < bandBox.count(); ++i)
+        bands << bandBox.itemText(i);
+    return bands;
 }
 
 long double RemoteControl::hardwareMin() const

@@ -8,19 +8,22 @@ class Dialogs;
 class FrequencyEntry;
 class IniFile;
 class PreferencesPage;
+class QComboBox;
 class RigctlServer;
 class SweepControl;
 class TDdsChip;
 
 // Lets other radio programs read and tune the frequencies over Hamlib's rigctld protocol.
-// Off until the user switches it on; a change from a client takes the path of a typed one.
+// Off until the user switches it on; a change from a client takes the path of a typed one, except
+// that a frequency outside the band picks a band of the band box's list when one holds it.
 class RemoteControl : public QObject, public RemoteRig {
     Q_OBJECT
 public:
     static constexpr quint16 DefaultPort = 4532;
 
     RemoteControl(TDdsChip &chip, FrequencyEntry &entry, SweepControl &sweep,
-                  PreferencesPage &preferences, Dialogs &dialogs, QObject *parent = nullptr);
+                  const QComboBox &bandBox, PreferencesPage &preferences, Dialogs &dialogs,
+                  QObject *parent = nullptr);
     ~RemoteControl() override;
 
     void readSettings(const IniFile &ini);
@@ -32,18 +35,20 @@ public:
     quint16 listeningPort() const;
 
     long double frequency(int registerNumber) const override;
-    void tune(int registerNumber, long double kHz) override;
+    void tune(std::optional<long double> receive, std::optional<long double> transmit) override;
     long double hardwareMin() const override;
     long double hardwareMax() const override;
 
 private:
     std::optional<quint16> typedPort() const;
-    void openBandFor(long double kHz);
+    bool fitBand(long double receive, long double transmit);
+    QStringList listedBands() const;
     void showStatus(const QString &status);
 
     TDdsChip &chip;
     FrequencyEntry &entry;
     SweepControl &sweep;
+    const QComboBox &bandBox;
     PreferencesPage &preferences;
     Dialogs &dialogs;
     RigctlServer *server;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 // What a remote client may read and change: the two registers of the chip in kHz.
 // Register 1 is Freq1 (receive), register 0 is Freq0 (transmit).
 class RemoteRig {
@@ -7,8 +9,9 @@ public:
     virtual ~RemoteRig() = default;
 
     virtual long double frequency(int registerNumber) const = 0;
-    // Tunes a register the way typing the frequency would.
-    virtual void tune(int registerNumber, long double kHz) = 0;
+    // Tunes Freq1, Freq0 or both the way typing them would; each one given lies inside the
+    // hardware range.
+    virtual void tune(std::optional<long double> receive, std::optional<long double> transmit) = 0;
     virtual long double hardwareMin() const = 0;
     virtual long double hardwareMax() const = 0;
 };

@@ -1,17 +1,17 @@
 #include "remote/RigctlServer.h"
 
-#include "remote/RigctlSession.h"
+#include "remote/LoopbackListener.h"
+#include "remote/RigctlConnection.h"
 
-#include <QHostAddress>
-#include <QTcpServer>
 #include <QTcpSocket>
 
-#include <memory>
+#include <unistd.h>
 
-RigctlServer::RigctlServer(RemoteRig &rig, QObject *parent)
-    : QObject(parent), rig(rig), server(new QTcpServer(this))
+RigctlServer::RigctlServer(RemoteRig &rig, const RigctlLimits &limits, QObject *parent)
+    : QObject(parent), rig(rig), limits(limits),
+      listener(new LoopbackListener(limits.acceptRetry, this))
 {
-    connect(server, &QTcpServer::newConnection, this, &RigctlServer::accept);
+    connect(listener, &LoopbackListener::accepted, this, &RigctlServer::take);
 }
 
 RigctlServer::~RigctlServer() = default;
@@ -19,41 +19,54 @@ RigctlServer::~RigctlServer() = default;
 bool RigctlServer::listen(quint16 port, QString *error)
 {
     close();
-    if (server->listen(QHostAddress::LocalHost, port))
-        return true;
-    if (error)
-        *error = server->errorString();
-    return false;
+    return listener->listen(port, error);
 }
 
 void RigctlServer::close()
 {
-    server->close();
-    for (QTcpSocket *client : server->findChildren<QTcpSocket *>())
+    listener->close();
+    for (RigctlConnection *client : QList(clients))
         client->abort();
 }
 
 bool RigctlServer::isListening() const
 {
-    return server->isListening();
+    return listener->isListening();
 }
 
 quint16 RigctlServer::port() const
 {
-    return server->serverPort();
+    return listener->port();
 }
 
-void RigctlServer::accept()
+qint64 RigctlServer::heldBytes() const
 {
-    while (QTcpSocket *client = server->nextPendingConnection()) {
-        auto session = std::make_shared<RigctlSession>(rig);
-        connect(client, &QTcpSocket::readyRead, client, [client, session] {
-            const QByteArray reply = session->feed(client->readAll());
-            if (!reply.isEmpty())
-                client->write(reply);
-            if (session->finished())
-                client->disconnectFromHost();
-        });
-        connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
+    qint64 held = 0;
+    for (const RigctlConnection *client : clients)
+        held += client->heldBytes();
+    return held;
+}
+
+void RigctlServer::take(qintptr descriptor)
+{
+    if (clients.size() >= limits.maxClients) {
+        // Refused at once: a station never gets here, a runaway client must not take more.
+        ::close(static_cast<int>(descriptor));
+        return;
     }
+    auto *socket = new QTcpSocket;
+    if (!socket->setSocketDescriptor(descriptor)) {
+        ::close(static_cast<int>(descriptor));
+        delete socket;
+        return;
+    }
+    auto *client = new RigctlConnection(socket, rig, radio, limits, this);
+    connect(client, &RigctlConnection::ended, this, &RigctlServer::release);
+    clients << client;
+}
+
+void RigctlServer::release(RigctlConnection *connection)
+{
+    clients.removeOne(connection);
+    listener->resume();
 }

@@ -1,16 +1,23 @@
 #pragma once
 
+#include "remote/RadioState.h"
+#include "remote/RigctlLimits.h"
+
+#include <QList>
 #include <QObject>
 
-class QTcpServer;
+class LoopbackListener;
 class RemoteRig;
+class RigctlConnection;
 
-// Serves Hamlib's rigctld protocol on the loopback interface only, to any number of clients
-// at once, on the event loop: nothing here ever blocks.
+// Serves Hamlib's rigctld protocol on the loopback interface only, on the event loop: nothing
+// here ever blocks, and no number or behaviour of clients can exhaust the program's files,
+// memory or time (RigctlLimits).
 class RigctlServer : public QObject {
     Q_OBJECT
 public:
-    explicit RigctlServer(RemoteRig &rig, QObject *parent = nullptr);
+    explicit RigctlServer(RemoteRig &rig, const RigctlLimits &limits = {},
+                          QObject *parent = nullptr);
     ~RigctlServer() override;
 
     // False, with the reason in error, when the port cannot be had (in use, not allowed).
@@ -19,9 +26,17 @@ public:
     bool isListening() const;
     quint16 port() const;
 
+    qsizetype clientCount() const { return clients.size(); }
+    // Unsent replies and unread input held for all clients together.
+    qint64 heldBytes() const;
+
 private:
-    void accept();
+    void take(qintptr descriptor);
+    void release(RigctlConnection *connection);
 
     RemoteRig &rig;
-    QTcpServer *server;
+    RigctlLimits limits;
+    RadioState radio;
+    LoopbackListener *listener;
+    QList<RigctlConnection *> clients;
 };

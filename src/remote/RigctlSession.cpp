@@ -1,11 +1,14 @@
 #include "remote/RigctlSession.h"
 
+#include "remote/ModePassbands.h"
 #include "remote/RemoteRig.h"
 #include "tuning/NumberText.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -29,6 +32,8 @@ QByteArray hertz(long double kHz)
 // A frequency in Hz as clients send it ("7040000" or "7040000.000000"), in kHz.
 std::optional<long double> kiloHertz(const QByteArray &text)
 {
+    if (std::none_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt; // a lone point is no number
     const std::optional<long double> hz = decimalFromText(QString::fromLatin1(text));
     if (!hz || *hz < 0)
         return std::nullopt;
@@ -105,123 +110,163 @@ const QList<RigctlSession::Command> &RigctlSession::commands()
     return table;
 }
 
-QByteArray RigctlSession::feed(QByteArrayView bytes)
+void RigctlSession::receive(QByteArrayView bytes)
 {
-    QByteArray out;
-    for (const char byte : bytes) {
-        if (quit)
-            break;
-        if (byte != '\n') {
-            if (discarding)
-                continue;
-            if (pending.size() < MaxLineLength) {
-                pending.append(byte);
-                continue;
-            }
+    while (!bytes.isEmpty()) {
+        const qsizetype end = bytes.indexOf('\n');
+        const QByteArrayView piece = end < 0 ? bytes : bytes.first(end);
+        if (!discarding && pending.size() + piece.size() > maxLineLength) {
             // An endless line: answer it once and drop it up to its end.
             discarding = true;
             pending.clear();
-            out += "RPRT " + QByteArray::number(InvalidArgument) + '\n';
-            continue;
+            lines.push_back({{}, true});
         }
         if (!discarding)
-            executeLine(pending, out);
-        pending.clear();
+            pending.append(piece);
+        if (end < 0)
+            return;
+        if (!discarding) {
+            waitingBytes += pending.size();
+            lines.push_back({std::exchange(pending, {}), false});
+        }
         discarding = false;
+        bytes = bytes.sliced(end + 1);
+    }
+}
+
+QByteArray RigctlSession::run(int commands)
+{
+    QByteArray out;
+    for (int done = 0; done < commands && !quit; ++done) {
+        if (at == line.size()) {
+            if (lines.empty())
+                break;
+            Line next = std::move(lines.front());
+            lines.pop_front();
+            waitingBytes -= next.text.size();
+            line = std::move(next.text);
+            at = 0;
+            if (next.tooLong) {
+                out += "RPRT " + QByteArray::number(InvalidArgument) + '\n';
+                continue;
+            }
+        }
+        executeNext(out);
     }
     return out;
 }
 
-void RigctlSession::executeLine(QByteArrayView line, QByteArray &out)
+QByteArray RigctlSession::feed(QByteArrayView bytes)
 {
-    qsizetype at = 0;
-    auto skipSpaces = [&] {
-        while (at < line.size() && isSpace(line[at]))
-            ++at;
-    };
-    auto token = [&] {
-        skipSpaces();
-        const qsizetype start = at;
-        while (at < line.size() && !isSpace(line[at]))
-            ++at;
-        return line.sliced(start, at - start).toByteArray();
-    };
-
-    for (skipSpaces(); at < line.size() && !quit; skipSpaces()) {
-        char c = line[at++];
-        if (c == '#')
-            return; // a comment to the end of the line
-        bool extended = false;
-        char separator = '\n';
-        if (c == '+' || (std::ispunct(static_cast<unsigned char>(c)) && c != '\\' && c != '_' &&
-                         c != '(' && c != ')')) {
-            extended = true;
-            separator = c == '+' ? '\n' : c;
-            if (at == line.size())
-                return;
-            c = line[at++];
-        }
-        const bool longName = c == '\\';
-        const QByteArray name = longName ? token() : QByteArray();
-        const auto found =
-            std::find_if(commands().begin(), commands().end(), [&](const Command &candidate) {
-                return longName ? name == candidate.name : c == candidate.shortName;
-            });
-        const Command *command = found != commands().end() ? &*found : nullptr;
-        if (!command) {
-            // Its arguments are unknown: the rest of the line cannot be read.
-            out += "RPRT " + QByteArray::number(NotAvailable) + '\n';
-            return;
-        }
-
-        QList<QByteArray> args;
-        for (int i = 0; i < command->arguments; ++i) {
-            const QByteArray arg = token();
-            if (!arg.isEmpty())
-                args << arg;
-        }
-        Reply reply;
-        if (args.size() < command->arguments)
-            reply.code = InvalidArgument;
-        else
-            (this->*command->run)(args, reply);
-
-        if (extended && command->ending != Ending::Never) {
-            out += command->name;
-            out += ':';
-            for (const QByteArray &arg : args)
-                out += ' ' + arg;
-            out += separator;
-        }
-        if (reply.code == 0) {
-            for (const auto &[label, value] : reply.values)
-                out += extended ? label + ": " + value + separator : value + '\n';
-            out += reply.block;
-        }
-        const bool report = reply.code != 0 || command->ending == Ending::Report ||
-                            (extended && command->ending == Ending::ReportWhenExtended);
-        if (report)
-            out += "RPRT " + QByteArray::number(reply.code) + '\n';
-        else if (separator != '\n')
-            out += '\n';
-    }
+    receive(bytes);
+    return run(std::numeric_limits<int>::max());
 }
 
+void RigctlSession::skipSpaces()
+{
+    while (at < line.size() && isSpace(line[at]))
+        ++at;
+}
+
+QByteArray RigctlSession::token()
+{
+    skipSpaces();
+    const qsizetype start = at;
+    while (at < line.size() && !isSpace(line[at]))
+        ++at;
+    return line.sliced(start, at - start);
+}
+
+// One command of the running line and its reply; a comment or an unknown command ends the line.
+void RigctlSession::executeNext(QByteArray &out)
+{
+    skipSpaces();
+    if (at == line.size())
+        return;
+    char c = line[at++];
+    if (c == '#') {
+        at = line.size(); // a comment to the end of the line
+        return;
+    }
+    bool extended = false;
+    char separator = '\n';
+    if (c == '+' || (std::ispunct(static_cast<unsigned char>(c)) && c != '\\' && c != '_' &&
+                     c != '(' && c != ')')) {
+        extended = true;
+        separator = c == '+' ? '\n' : c;
+        if (at == line.size())
+            return;
+        c = line[at++];
+    }
+    const bool longName = c == '\\';
+    const QByteArray name = longName ? token() : QByteArray();
+    // An entry without a short name answers to its long name only, never to a NUL byte.
+    const auto found =
+        std::find_if(commands().begin(), commands().end(), [&](const Command &candidate) {
+            return longName ? name == candidate.name
+                            : candidate.shortName != 0 && c == candidate.shortName;
+        });
+    if (found == commands().end()) {
+        // Its arguments are unknown: the rest of the line cannot be read.
+        out += "RPRT " + QByteArray::number(NotAvailable) + '\n';
+        at = line.size();
+        return;
+    }
+    const Command &command = *found;
+
+    QList<QByteArray> args;
+    for (int i = 0; i < command.arguments; ++i) {
+        const QByteArray arg = token();
+        if (!arg.isEmpty())
+            args << arg;
+    }
+    Reply reply;
+    if (args.size() < command.arguments)
+        reply.code = InvalidArgument;
+    else
+        (this->*command.run)(args, reply);
+
+    if (extended && command.ending != Ending::Never) {
+        out += command.name;
+        out += ':';
+        for (const QByteArray &arg : args)
+            out += ' ' + arg;
+        out += separator;
+    }
+    if (reply.code == 0) {
+        for (const auto &[label, value] : reply.values)
+            out += extended ? label + ": " + value + separator : value + '\n';
+        out += reply.block;
+    }
+    const bool report = reply.code != 0 || command.ending == Ending::Report ||
+                        (extended && command.ending == Ending::ReportWhenExtended);
+    if (report)
+        out += "RPRT " + QByteArray::number(reply.code) + '\n';
+    else if (separator != '\n')
+        out += '\n';
+    skipSpaces();
+}
+
+std::optional<long double> RigctlSession::tunable(const QByteArray &text) const
+{
+    const std::optional<long double> kHz = kiloHertz(text);
+    if (!kHz || *kHz < rig.hardwareMin() || *kHz > rig.hardwareMax())
+        return std::nullopt;
+    return kHz;
+}
+
+// While split is off the transmitter follows the dial, whichever VFO the connection addresses.
 void RigctlSession::setFrequency(const QList<QByteArray> &args, Reply &reply)
 {
-    const std::optional<long double> kHz = kiloHertz(args[0]);
-    if (!kHz) {
+    const std::optional<long double> kHz = tunable(args[0]);
+    if (!kHz)
         reply.code = InvalidArgument;
-        return;
-    }
-    if (vfoB) {
-        rig.tune(0, *kHz);
-        return;
-    }
-    const bool split = rig.frequency(0) != rig.frequency(1);
-    rig.tune(1, *kHz);
-    if (!split)
-        rig.tune(0, rig.frequency(1));
+    else if (!radio.split)
+        rig.tune(kHz, kHz);
+    else if (vfoB)
+        rig.tune(std::nullopt, kHz);
+    else
+        rig.tune(kHz, std::nullopt);
 }
 
 void RigctlSession::getFrequency(const QList<QByteArray> &, Reply &reply)
@@ -231,11 +276,11 @@ void RigctlSession::getFrequency(const QList<QByteArray> &, Reply &reply)
 
 void RigctlSession::setSplitFrequency(const QList<QByteArray> &args, Reply &reply)
 {
-    const std::optional<long double> kHz = kiloHertz(args[0]);
+    const std::optional<long double> kHz = tunable(args[0]);
     if (!kHz)
         reply.code = InvalidArgument;
     else
-        rig.tune(0, *kHz);
+        rig.tune(std::nullopt, kHz);
 }
 
 void RigctlSession::getSplitFrequency(const QList<QByteArray> &, Reply &reply)
@@ -250,14 +295,14 @@ void RigctlSession::setSplit(const QList<QByteArray> &args, Reply &reply)
         reply.code = InvalidArgument;
         return;
     }
-    if (*split == 0)
-        rig.tune(0, rig.frequency(1));
+    radio.split = *split == 1;
+    if (!radio.split)
+        rig.tune(std::nullopt, rig.frequency(1));
 }
 
 void RigctlSession::getSplit(const QList<QByteArray> &, Reply &reply)
 {
-    const bool split = rig.frequency(0) != rig.frequency(1);
-    reply.values = {{"Split", split ? "1" : "0"}, {"TX VFO", split ? "VFOB" : "VFOA"}};
+    reply.values = {{"Split", radio.split ? "1" : "0"}, {"TX VFO", radio.split ? "VFOB" : "VFOA"}};
 }
 
 void RigctlSession::setVfo(const QList<QByteArray> &args, Reply &reply)
@@ -282,37 +327,45 @@ void RigctlSession::getVfo(const QList<QByteArray> &, Reply &reply)
     reply.values = {{"VFO", vfoB ? "VFOB" : "VFOA"}};
 }
 
-// A mode and its passband (an integer in Hz), taken as they come.
-bool RigctlSession::keepMode(const QList<QByteArray> &args, Mode &mode)
+// A Hamlib mode and its passband in Hz: 0 asks for the mode's normal width, -1 keeps the width.
+bool RigctlSession::keepMode(const QList<QByteArray> &args, RadioState::Mode &mode)
 {
+    constexpr qint64 NormalWidth = 0;
+    constexpr qint64 NoChange = -1;
+    const std::optional<qint64> normal = normalPassband(args[0]);
     const std::optional<qint64> width = integer(args[1]);
-    if (!width)
+    if (!normal || !width || *width < NoChange)
         return false;
-    mode = {args[0], *width};
+    mode.name = args[0];
+    if (*width == NormalWidth)
+        mode.passband = *normal;
+    else if (*width != NoChange)
+        mode.passband = *width;
     return true;
 }
 
 void RigctlSession::setMode(const QList<QByteArray> &args, Reply &reply)
 {
-    if (!keepMode(args, mode))
+    if (!keepMode(args, radio.mode))
         reply.code = InvalidArgument;
 }
 
 void RigctlSession::getMode(const QList<QByteArray> &, Reply &reply)
 {
-    reply.values = {{"Mode", mode.name}, {"Passband", QByteArray::number(mode.passband)}};
+    reply.values = {{"Mode", radio.mode.name},
+                    {"Passband", QByteArray::number(radio.mode.passband)}};
 }
 
 void RigctlSession::setSplitMode(const QList<QByteArray> &args, Reply &reply)
 {
-    if (!keepMode(args, splitMode))
+    if (!keepMode(args, radio.splitMode))
         reply.code = InvalidArgument;
 }
 
 void RigctlSession::getSplitMode(const QList<QByteArray> &, Reply &reply)
 {
-    reply.values = {{"TX Mode", splitMode.name},
-                    {"TX Passband", QByteArray::number(splitMode.passband)}};
+    reply.values = {{"TX Mode", radio.splitMode.name},
+                    {"TX Passband", QByteArray::number(radio.splitMode.passband)}};
 }
 
 void RigctlSession::setPtt(const QList<QByteArray> &, Reply &reply)

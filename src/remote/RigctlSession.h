@@ -1,37 +1,58 @@
 #pragma once
 
+#include "remote/RadioState.h"
+#include "remote/RigctlLimits.h"
+
 #include <QByteArray>
 #include <QList>
-#include <QString>
+
+#include <deque>
+#include <optional>
 
 class RemoteRig;
 
 // One client connection speaking Hamlib's rigctld protocol (NET rigctl, protocol 0): bytes
 // in, reply bytes out. Commands end at LF or CR LF; a line may hold several commands; a line
 // may arrive in pieces. VFO A is Freq1 (receive); VFO B and the split frequency are Freq0
-// (transmit); split is on exactly when Freq0 differs from Freq1.
+// (transmit). Split and the modes belong to the radio, shared by every connection; while split
+// is off, the transmitter follows every frequency set.
 class RigctlSession {
 public:
-    static constexpr qsizetype MaxLineLength = 1024;
+    RigctlSession(RemoteRig &rig, RadioState &radio,
+                  qsizetype maxLineLength = RigctlLimits().maxLineLength)
+        : rig(rig), radio(radio), maxLineLength(maxLineLength)
+    {}
 
-    explicit RigctlSession(RemoteRig &rig) : rig(rig) {}
-
-    // The replies to every complete line in the bytes received so far.
+    // Takes bytes as they arrive; complete lines wait for run().
+    void receive(QByteArrayView bytes);
+    // Runs at most that many waiting commands (a line without any counts as one) and returns
+    // their replies, so that a flood is served in slices.
+    QByteArray run(int commands);
+    // Receives and runs everything: the replies to every complete line so far.
     QByteArray feed(QByteArrayView bytes);
+
+    // Received lines, or the rest of one, wait to run.
+    bool hasWork() const { return !lines.empty() || at < line.size(); }
+    // The input held: waiting lines and the line still arriving.
+    qsizetype heldBytes() const { return waitingBytes + (line.size() - at) + pending.size(); }
     // The client asked to end the connection.
     bool finished() const { return quit; }
 
 private:
     struct Reply;
     struct Command;
-    struct Mode {
-        QByteArray name = "USB";
-        qint64 passband = 2400; // Hz
+    struct Line {
+        QByteArray text;
+        bool tooLong = false;
     };
     static const QList<Command> &commands();
-    static bool keepMode(const QList<QByteArray> &args, Mode &mode);
 
-    void executeLine(QByteArrayView line, QByteArray &out);
+    void executeNext(QByteArray &out);
+    // A frequency in Hz as clients send it, in kHz, when the chip can tune it.
+    std::optional<long double> tunable(const QByteArray &text) const;
+    void skipSpaces();
+    QByteArray token();
+    static bool keepMode(const QList<QByteArray> &args, RadioState::Mode &mode);
 
     void setFrequency(const QList<QByteArray> &args, Reply &reply);
     void getFrequency(const QList<QByteArray> &args, Reply &reply);
@@ -54,11 +75,14 @@ private:
     void getLockMode(const QList<QByteArray> &args, Reply &reply);
 
     RemoteRig &rig;
-    QByteArray pending;
+    RadioState &radio;
+    qsizetype maxLineLength;
+    std::deque<Line> lines; // complete, waiting to run
+    qsizetype waitingBytes = 0;
+    QByteArray pending;      // the line still arriving
     bool discarding = false; // the rest of an over-long line
+    QByteArray line;         // the line running, from at on
+    qsizetype at = 0;
     bool quit = false;
     bool vfoB = false; // which register f and F address on this connection
-    // Kept and echoed: a DDS has no modulation of its own.
-    Mode mode;
-    Mode splitMode;
 };

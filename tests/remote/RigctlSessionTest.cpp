@@ -1,27 +1,13 @@
 #include "remote/RigctlSession.h"
 
+#include "FakeRig.h"
 #include "QtPrinters.h"
-#include "remote/RemoteRig.h"
+#include "remote/RadioState.h"
+#include "remote/RigctlLimits.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Two registers clamped into a hardware range of 0.0128 to 22000 kHz.
-class FakeRig : public RemoteRig {
-public:
-    long double frequency(int registerNumber) const override { return registers[registerNumber]; }
-    void tune(int registerNumber, long double kHz) override
-    {
-        registers[registerNumber] = std::clamp(kHz, hardwareMin(), hardwareMax());
-        ++tunes;
-    }
-    long double hardwareMin() const override { return 55000.0L / 4294967296.0L; }
-    long double hardwareMax() const override { return 22000; }
-
-    long double registers[2] = {3703, 3703}; // Freq0, Freq1: split off
-    int tunes = 0;
-};
 
 struct Exchange {
     const char *name;
@@ -37,7 +23,8 @@ TEST_P(RigctlExchange, AnswersAsRigctldWould)
 {
     const Exchange &e = GetParam();
     FakeRig rig;
-    RigctlSession session(rig);
+    RadioState radio;
+    RigctlSession session(rig, radio);
     EXPECT_EQ(session.feed(e.request), e.reply);
     EXPECT_EQ(rig.registers[1], e.freq1);
     EXPECT_EQ(rig.registers[0], e.freq0);
@@ -47,76 +34,129 @@ INSTANTIATE_TEST_SUITE_P(
     Table, RigctlExchange,
     ::testing::Values(
         // The handshake of a NET rigctl client.
-        Exchange{"chk_vfo", "\\chk_vfo\n", "0\n", 3703, 3703},
-        Exchange{"powerstat", "\\get_powerstat\n", "1\n", 3703, 3703},
-        Exchange{"lock_mode", "\\get_lock_mode\n", "0\nRPRT 0\n", 3703, 3703},
-        Exchange{"get_vfo", "v\n", "VFOA\n", 3703, 3703},
+        Exchange{"chk_vfo", "\\chk_vfo\n", "0\n", 3703, 3750},
+        Exchange{"powerstat", "\\get_powerstat\n", "1\n", 3703, 3750},
+        Exchange{"lock_mode", "\\get_lock_mode\n", "0\nRPRT 0\n", 3703, 3750},
+        Exchange{"get_vfo", "v\n", "VFOA\n", 3703, 3750},
         // Hz and kHz.
-        Exchange{"get_freq", "f\n", "3703000\n", 3703, 3703},
-        Exchange{"long_name", "\\get_freq\n", "3703000\n", 3703, 3703},
-        Exchange{"set_freq_split_off_sets_both", "F 3710000\n", "RPRT 0\n", 3710, 3710},
+        Exchange{"get_freq", "f\ni\n", "3703000\n3750000\n", 3703, 3750},
+        Exchange{"long_name", "\\get_freq\n", "3703000\n", 3703, 3750},
         Exchange{"set_freq_with_decimals", "F 7074000.000000\nf\n", "RPRT 0\n7074000\n", 7074,
                  7074},
         Exchange{"set_freq_hertz", "F 7074001\nf\n", "RPRT 0\n7074001\n", 7074.001L, 7074.001L},
-        Exchange{"set_freq_letters", "F abc\n", "RPRT -1\n", 3703, 3703},
-        Exchange{"set_freq_negative", "F -5\n", "RPRT -1\n", 3703, 3703},
-        Exchange{"set_freq_missing", "F\n", "RPRT -1\n", 3703, 3703},
-        Exchange{"set_freq_above_the_hardware", "F 99000000\nf\n", "RPRT 0\n22000000\n", 22000,
-                 22000},
-        // Split and VFOs.
-        Exchange{"get_split_off", "s\n", "0\nVFOA\n", 3703, 3703},
-        Exchange{"set_split_freq_turns_split_on", "I 7040000\ni\ns\n", "RPRT 0\n7040000\n1\nVFOB\n",
-                 3703, 7040},
-        Exchange{"split_off_copies", "I 7040000\nS 0 VFOA\ns\n", "RPRT 0\nRPRT 0\n0\nVFOA\n", 3703,
+        Exchange{"set_freq_letters", "F abc\n", "RPRT -1\n", 3703, 3750},
+        Exchange{"set_freq_lone_point", "F .\nI .\n", "RPRT -1\nRPRT -1\n", 3703, 3750},
+        Exchange{"set_freq_negative", "F -5\n", "RPRT -1\n", 3703, 3750},
+        Exchange{"set_freq_missing", "F\n", "RPRT -1\n", 3703, 3750},
+        // Outside the hardware range nothing changes, and the client hears so.
+        Exchange{"set_freq_above_the_hardware", "F 28074000\nf\n", "RPRT -1\n3703000\n", 3703,
+                 3750},
+        Exchange{"set_freq_at_the_hardware_maximum", "F 22000000\n", "RPRT 0\n", 22000, 22000},
+        Exchange{"set_freq_zero", "F 0\n", "RPRT -1\n", 3703, 3750},
+        Exchange{"set_split_freq_above_the_hardware", "I 22000001\ni\n", "RPRT -1\n3750000\n", 3703,
+                 3750},
+        // Split is the radio's state: off at start, changed by S only.
+        Exchange{"split_off_at_start", "s\n", "0\nVFOA\n", 3703, 3750},
+        Exchange{"set_freq_split_off_sets_both", "F 3710000\n", "RPRT 0\n", 3710, 3710},
+        Exchange{"set_split_freq_leaves_split_off", "I 7040000\ni\ns\n",
+                 "RPRT 0\n7040000\n0\nVFOA\n", 3703, 7040},
+        Exchange{"split_on", "S 1 VFOB\ns\nF 3710000\n", "RPRT 0\n1\nVFOB\nRPRT 0\n", 3710, 3750},
+        Exchange{"split_off_copies", "S 1 VFOB\nS 0 VFOA\ns\n", "RPRT 0\nRPRT 0\n0\nVFOA\n", 3703,
                  3703},
-        Exchange{"split_on_keeps_freq0", "I 7040000\nS 1 VFOB\nF 3710000\n",
-                 "RPRT 0\nRPRT 0\nRPRT 0\n", 3710, 7040},
-        Exchange{"split_bad", "S 2 VFOB\nS 1 VFOZ\n", "RPRT -1\nRPRT -1\n", 3703, 3703},
-        Exchange{"vfo_b_addresses_freq0", "V VFOB\nF 7000000\nf\nv\n",
-                 "RPRT 0\nRPRT 0\n7000000\nVFOB\n", 3703, 7000},
-        Exchange{"vfo_bad", "V VFOX\n", "RPRT -1\n", 3703, 3703},
-        // Mode, keying.
-        Exchange{"mode_kept", "M CW 500\nm\n", "RPRT 0\nCW\n500\n", 3703, 3703},
-        Exchange{"split_mode_kept", "X CW 500\nx\n", "RPRT 0\nCW\n500\n", 3703, 3703},
-        Exchange{"mode_bad_passband", "M CW wide\nm\n", "RPRT -1\nUSB\n2400\n", 3703, 3703},
-        Exchange{"ptt", "t\nT 1\n", "0\nRPRT -11\n", 3703, 3703},
+        Exchange{"split_bad", "S 2 VFOB\nS 1 VFOZ\ns\n", "RPRT -1\nRPRT -1\n0\nVFOA\n", 3703, 3750},
+        Exchange{"vfo_b_with_split_sets_freq0", "S 1 VFOB\nV VFOB\nF 7000000\nf\nv\n",
+                 "RPRT 0\nRPRT 0\nRPRT 0\n7000000\nVFOB\n", 3703, 7000},
+        Exchange{"vfo_b_without_split_sets_both", "V VFOB\nF 7000000\n", "RPRT 0\nRPRT 0\n", 7000,
+                 7000},
+        Exchange{"vfo_bad", "V VFOX\n", "RPRT -1\n", 3703, 3750},
+        // WSJT-X's split operation: None sends F only; Fake It needs split off at connect and
+        // moves the dial for transmitting; Rig sets the transmit frequency and ends split later.
+        Exchange{"wsjtx_none", "F 14074000\nf\n", "RPRT 0\n14074000\n", 14074, 14074},
+        Exchange{"wsjtx_fake_it", "s\nF 14074000\nF 14075500\nf\ni\n",
+                 "0\nVFOA\nRPRT 0\nRPRT 0\n14075500\n14075500\n", 14075.5L, 14075.5L},
+        Exchange{"wsjtx_rig", "S 1 VFOB\nF 14074000\nI 14075500\ns\nf\ni\nS 0 VFOA\ns\ni\n",
+                 "RPRT 0\nRPRT 0\nRPRT 0\n1\nVFOB\n14074000\n14075500\nRPRT 0\n0\nVFOA\n14074000\n",
+                 14074, 14074},
+        // Modes: a width of 0 is the mode's normal one, -1 keeps the width.
+        Exchange{"mode_kept", "M CW 300\nm\n", "RPRT 0\nCW\n300\n", 3703, 3750},
+        Exchange{"mode_normal_usb", "M CW 300\nM USB 0\nm\n", "RPRT 0\nRPRT 0\nUSB\n2400\n", 3703,
+                 3750},
+        Exchange{"mode_normal_cw", "M CW 0\nm\n", "RPRT 0\nCW\n500\n", 3703, 3750},
+        Exchange{"mode_normal_am", "M AM 0\nm\n", "RPRT 0\nAM\n6000\n", 3703, 3750},
+        Exchange{"mode_normal_fm", "M FM 0\nm\n", "RPRT 0\nFM\n12000\n", 3703, 3750},
+        Exchange{"mode_keeps_width", "M CW 300\nM PKTUSB -1\nm\n", "RPRT 0\nRPRT 0\nPKTUSB\n300\n",
+                 3703, 3750},
+        Exchange{"split_mode_kept", "X CW 0\nx\n", "RPRT 0\nCW\n500\n", 3703, 3750},
+        Exchange{"mode_bad", "M CW wide\nM XYZ 0\nM USB -2\nm\n",
+                 "RPRT -1\nRPRT -1\nRPRT -1\nUSB\n2400\n", 3703, 3750},
+        Exchange{"ptt", "t\nT 1\n", "0\nRPRT -11\n", 3703, 3750},
         // The extended response mode.
-        Exchange{"extended_get", "+f\n", "get_freq:\nFrequency: 3703000\nRPRT 0\n", 3703, 3703},
+        Exchange{"extended_get", "+f\n", "get_freq:\nFrequency: 3703000\nRPRT 0\n", 3703, 3750},
         Exchange{"extended_set", "+F 3710000\n", "set_freq: 3710000\nRPRT 0\n", 3710, 3710},
-        Exchange{"extended_semicolon", ";f\n", "get_freq:;Frequency: 3703000;RPRT 0\n", 3703, 3703},
+        Exchange{"extended_semicolon", ";f\n", "get_freq:;Frequency: 3703000;RPRT 0\n", 3703, 3750},
         Exchange{"extended_bar", "|\\get_mode\n", "get_mode:|Mode: USB|Passband: 2400|RPRT 0\n",
-                 3703, 3703},
+                 3703, 3750},
         Exchange{"extended_comma", ",s\n", "get_split_vfo:,Split: 0,TX VFO: VFOA,RPRT 0\n", 3703,
-                 3703},
-        Exchange{"extended_error", "+F abc\n", "set_freq: abc\nRPRT -1\n", 3703, 3703},
-        Exchange{"extended_chk_vfo", "+\\chk_vfo\n", "ChkVFO: 0\n", 3703, 3703},
+                 3750},
+        Exchange{"extended_error", "+F abc\n", "set_freq: abc\nRPRT -1\n", 3703, 3750},
+        Exchange{"extended_chk_vfo", "+\\chk_vfo\n", "ChkVFO: 0\n", 3703, 3750},
         // Framing.
-        Exchange{"crlf", "f\r\nv\r\n", "3703000\nVFOA\n", 3703, 3703},
+        Exchange{"crlf", "f\r\nv\r\n", "3703000\nVFOA\n", 3703, 3750},
         Exchange{"several_on_one_line", "F 7040000 f v\n", "RPRT 0\n7040000\nVFOA\n", 7040, 7040},
-        Exchange{"glued_short_commands", "fv\n", "3703000\nVFOA\n", 3703, 3703},
-        Exchange{"no_line_end_yet", "f", "", 3703, 3703},
-        Exchange{"blank_lines", "\n\r\n  \n", "", 3703, 3703},
-        Exchange{"comment", "# tune it\nf\n", "3703000\n", 3703, 3703},
-        Exchange{"unknown_then_good", "L RFPOWER 0.5\nf\n", "RPRT -11\n3703000\n", 3703, 3703},
+        Exchange{"glued_short_commands", "fv\n", "3703000\nVFOA\n", 3703, 3750},
+        Exchange{"no_line_end_yet", "f", "", 3703, 3750},
+        Exchange{"blank_lines", "\n\r\n  \n", "", 3703, 3750},
+        Exchange{"comment", "# tune it\nf\n", "3703000\n", 3703, 3750},
+        Exchange{"nul_is_no_command", QByteArray("\0\nf\n", 4), "RPRT -11\n3703000\n", 3703, 3750},
+        Exchange{"unknown_then_good", "L RFPOWER 0.5\nf\n", "RPRT -11\n3703000\n", 3703, 3750},
         Exchange{"unknown_long_name", "\\send_morse CQ\n\\get_freq\n", "RPRT -11\n3703000\n", 3703,
-                 3703},
-        Exchange{"quit", "q\nf\n", "RPRT 0\n", 3703, 3703}),
+                 3750},
+        Exchange{"quit", "q\nf\n", "RPRT 0\n", 3703, 3750}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(RigctlSession, CommandsSplitAcrossReadsAreAnsweredOnceComplete)
-{
+// One connection to a rig as on a first start.
+class RigctlSessionTest : public ::testing::Test {
+protected:
     FakeRig rig;
-    RigctlSession session(rig);
+    RadioState radio;
+    RigctlSession session{rig, radio};
+};
+
+TEST_F(RigctlSessionTest, TheRadioStateIsSharedByEveryConnection)
+{
+    RigctlSession &wsjtx = session;
+    RigctlSession logger(rig, radio);
+    EXPECT_EQ(wsjtx.feed("M PKTUSB 0\nS 1 VFOB\nX PKTUSB 0\n"), "RPRT 0\nRPRT 0\nRPRT 0\n");
+    EXPECT_EQ(logger.feed("m\ns\nx\n"), "PKTUSB\n2400\n1\nVFOB\nPKTUSB\n2400\n");
+    // Split is on for the logger too: its F leaves the transmit frequency alone.
+    EXPECT_EQ(logger.feed("F 7040000\n"), "RPRT 0\n");
+    EXPECT_EQ(rig.registers[0], 3750);
+    // The VFO stays the connection's own.
+    EXPECT_EQ(wsjtx.feed("V VFOB\n"), "RPRT 0\n");
+    EXPECT_EQ(logger.feed("v\n"), "VFOA\n");
+}
+
+TEST_F(RigctlSessionTest, AFloodRunsInSlices)
+{
+    session.receive(QByteArray(100, 'f') + "\nv\n"); // glued commands: the slice ends mid-line
+    EXPECT_EQ(session.run(64).count('\n'), 64);
+    EXPECT_TRUE(session.hasWork());
+    EXPECT_EQ(session.run(64), QByteArray("3703000\n").repeated(36) + "VFOA\n");
+    EXPECT_FALSE(session.hasWork());
+    EXPECT_EQ(session.heldBytes(), 0);
+    EXPECT_EQ(session.run(64), "");
+}
+
+TEST_F(RigctlSessionTest, CommandsSplitAcrossReadsAreAnsweredOnceComplete)
+{
     EXPECT_EQ(session.feed("F 70"), "");
     EXPECT_EQ(session.feed("40000"), "");
     EXPECT_EQ(session.feed("\r"), "");
     EXPECT_EQ(session.feed("\nf\n"), "RPRT 0\n7040000\n");
 }
 
-TEST(RigctlSession, EndlessLineIsAnsweredOnceAndDropped)
+TEST_F(RigctlSessionTest, EndlessLineIsAnsweredOnceAndDropped)
 {
-    FakeRig rig;
-    RigctlSession session(rig);
     QByteArray replies;
     for (int i = 0; i < 1000; ++i)
         replies += session.feed(QByteArray(1000, 'F'));
@@ -125,10 +165,8 @@ TEST(RigctlSession, EndlessLineIsAnsweredOnceAndDropped)
     EXPECT_EQ(rig.tunes, 0);
 }
 
-TEST(RigctlSession, DumpStateGivesTheHardwareRangeInProtocolZero)
+TEST_F(RigctlSessionTest, DumpStateGivesTheHardwareRangeInProtocolZero)
 {
-    FakeRig rig;
-    RigctlSession session(rig);
     const QList<QByteArray> lines = session.feed("\\dump_state\n").split('\n');
     ASSERT_EQ(lines.size(), 24);
     EXPECT_EQ(lines[0], "0");
@@ -138,6 +176,8 @@ TEST(RigctlSession, DumpStateGivesTheHardwareRangeInProtocolZero)
     EXPECT_EQ(lines[5], lines[3]);
     EXPECT_EQ(lines.back(), "");
     EXPECT_EQ(lines[lines.size() - 2], "0x0");
+    // The server's memory bound counts on it.
+    EXPECT_LT(session.feed("+\\dump_state\n").size(), RigctlLimits().maxReplyBytes);
 }
 
 } // namespace

@@ -1,0 +1,191 @@
+#include "remote/RigctlServer.h"
+
+#include "FakeRig.h"
+#include "RigctlAsk.h"
+
+#include <QElapsedTimer>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <ctime>
+#include <memory>
+#include <vector>
+
+// The rigctld server in this process against many, silent, greedy and vanishing clients on
+// 127.0.0.1. Each test is bounded in time and in the number of clients.
+class RigctlServerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void clientsAboveTheCapAreRefusedAtOnce();
+    void failingAcceptsPauseTheServerUntilAClientLeaves();
+    void aSilentClientIsClosedAfterTheIdleTime();
+    void aClientThatReadsNothingCannotGrowTheHeldBytes();
+    void aClientThatHangsUpStillHasItsCommandsCarriedOut();
+
+private:
+    void start(const RigctlLimits &limits = {})
+    {
+        server = std::make_unique<RigctlServer>(rig, limits);
+        QVERIFY(server->listen(0));
+    }
+    bool connectClient(QTcpSocket &client) { return connectRigctl(client, server->port()); }
+    QByteArray ask(QTcpSocket &client, const QByteArray &request)
+    {
+        return askRigctl(client, server->port(), request);
+    }
+    static double processSeconds()
+    {
+        timespec used{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+        return used.tv_sec + used.tv_nsec / 1e9;
+    }
+
+    FakeRig rig;
+    std::unique_ptr<RigctlServer> server;
+    rlimit descriptors{};
+};
+
+void RigctlServerTest::init()
+{
+    rig = FakeRig();
+    getrlimit(RLIMIT_NOFILE, &descriptors);
+}
+
+void RigctlServerTest::cleanup()
+{
+    setrlimit(RLIMIT_NOFILE, &descriptors);
+    server.reset();
+}
+
+void RigctlServerTest::clientsAboveTheCapAreRefusedAtOnce()
+{
+    const RigctlLimits limits;
+    start(limits);
+    std::vector<std::unique_ptr<QTcpSocket>> clients;
+    for (int i = 0; i < limits.maxClients; ++i) {
+        clients.push_back(std::make_unique<QTcpSocket>());
+        QCOMPARE(ask(*clients.back(), "f\n"), QByteArray("3703000\n"));
+    }
+
+    QTcpSocket refused;
+    bool wasConnected = false;
+    connect(&refused, &QTcpSocket::connected, this, [&] { wasConnected = true; });
+    refused.connectToHost(QHostAddress::LocalHost, server->port());
+    QVERIFY(QTest::qWaitFor(
+        [&] { return wasConnected && refused.state() == QAbstractSocket::UnconnectedState; },
+        2000));
+    QCOMPARE(server->clientCount(), limits.maxClients);
+    for (const auto &client : clients)
+        QCOMPARE(ask(*client, "f\n"), QByteArray("3703000\n"));
+
+    // A client that leaves frees its place.
+    clients.front()->disconnectFromHost();
+    QVERIFY(QTest::qWaitFor([&] { return server->clientCount() == limits.maxClients - 1; }));
+    QTcpSocket late;
+    QCOMPARE(ask(late, "f\n"), QByteArray("3703000\n"));
+}
+
+void RigctlServerTest::failingAcceptsPauseTheServerUntilAClientLeaves()
+{
+    RigctlLimits limits;
+    limits.acceptRetry = std::chrono::hours(1); // only a leaving client resumes here
+    start(limits);
+    QTcpSocket first;
+    QCOMPARE(ask(first, "f\n"), QByteArray("3703000\n"));
+
+    // Room for one more descriptor: the next client's own end, not the server's.
+    const int lowestFree = dup(STDIN_FILENO);
+    close(lowestFree);
+    rlimit scarce = descriptors;
+    scarce.rlim_cur = lowestFree + 1;
+    QCOMPARE(setrlimit(RLIMIT_NOFILE, &scarce), 0);
+    QTcpSocket second;
+    QVERIFY(connectClient(second)); // the system completes the connection; accepting it fails
+    second.write("f\n");
+
+    const double before = processSeconds();
+    QTest::qWait(500);
+    QVERIFY2(processSeconds() - before < 0.25, "the server spins on a failing accept");
+    QCOMPARE(server->clientCount(), 1);
+    QCOMPARE(ask(first, "f\n"), QByteArray("3703000\n"));
+
+    setrlimit(RLIMIT_NOFILE, &descriptors);
+    first.disconnectFromHost();
+    QByteArray reply;
+    QVERIFY(QTest::qWaitFor([&] {
+        reply += second.readAll();
+        return reply == "3703000\n";
+    }));
+}
+
+void RigctlServerTest::aSilentClientIsClosedAfterTheIdleTime()
+{
+    RigctlLimits limits;
+    limits.idleTimeout = std::chrono::milliseconds(300);
+    start(limits);
+    QTcpSocket silent, busy;
+    QVERIFY(connectClient(silent));
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 1000)
+        QCOMPARE(ask(busy, "f\n"), QByteArray("3703000\n"));
+    QVERIFY(QTest::qWaitFor([&] { return silent.state() == QAbstractSocket::UnconnectedState; }));
+    QCOMPARE(busy.state(), QAbstractSocket::ConnectedState);
+    QCOMPARE(server->clientCount(), 1);
+}
+
+// A client sends requests for megabytes of replies and takes none of them: the server holds no
+// more than its bound for it, stops reading from it and goes on serving the others.
+void RigctlServerTest::aClientThatReadsNothingCannotGrowTheHeldBytes()
+{
+    const RigctlLimits limits;
+    start(limits);
+    QTcpSocket greedy, other;
+    greedy.setReadBufferSize(1024); // this process takes no more of its replies than that
+    QVERIFY(connectClient(greedy));
+    const QByteArray requests = QByteArray("\\dump_state\n").repeated(5000);
+    qint64 sent = 0;
+    qint64 mostHeld = 0;
+    QElapsedTimer clock, stuck;
+    clock.start();
+    stuck.start();
+    while (clock.elapsed() < 5000 && stuck.elapsed() < 500 && sent < 64 * 1024 * 1024) {
+        if (greedy.bytesToWrite() < requests.size()) {
+            greedy.write(requests);
+            sent += requests.size();
+            stuck.restart();
+        }
+        QTest::qWait(2);
+        mostHeld = std::max(mostHeld, server->heldBytes());
+    }
+    QCOMPARE(server->clientCount(), 1);
+    // Each reply has 184 bytes: 20 000 requests ask for 3.7 MB.
+    QVERIFY2(sent / 12 >= 20000, qPrintable(QString("only %1 requests sent").arg(sent / 12)));
+    QVERIFY2(mostHeld <= limits.heldBytesPerClient(),
+             qPrintable(QString("held %1 bytes").arg(mostHeld)));
+    QVERIFY(greedy.bytesToWrite() > 0); // the server no longer reads its requests
+    QCOMPARE(ask(other, "f\n"), QByteArray("3703000\n"));
+
+    greedy.abort();
+    QVERIFY(QTest::qWaitFor([&] { return server->clientCount() == 1; }));
+    QCOMPARE(ask(other, "f\n"), QByteArray("3703000\n"));
+}
+
+void RigctlServerTest::aClientThatHangsUpStillHasItsCommandsCarriedOut()
+{
+    start();
+    QTcpSocket client;
+    QVERIFY(connectClient(client));
+    client.write("F 7040000\nI 7041000\n");
+    client.disconnectFromHost();
+    QVERIFY(QTest::qWaitFor([&] { return server->clientCount() == 0; }));
+    QCOMPARE(rig.registers[1], 7040.0L);
+    QCOMPARE(rig.registers[0], 7041.0L);
+}
+
+QTEST_GUILESS_MAIN(RigctlServerTest)
+#include "RigctlServerTest.moc"

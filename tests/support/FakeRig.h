@@ -1,0 +1,22 @@
+#pragma once
+
+#include "remote/RemoteRig.h"
+
+// Two registers in a hardware range of 0.0128 Hz to 22000 kHz, as on a first start.
+class FakeRig : public RemoteRig {
+public:
+    long double frequency(int registerNumber) const override { return registers[registerNumber]; }
+    void tune(std::optional<long double> receive, std::optional<long double> transmit) override
+    {
+        if (receive)
+            registers[1] = *receive;
+        if (transmit)
+            registers[0] = *transmit;
+        ++tunes;
+    }
+    long double hardwareMin() const override { return 55000.0L / 4294967296.0L; }
+    long double hardwareMax() const override { return 22000; }
+
+    long double registers[2] = {3750, 3703}; // Freq0, Freq1
+    int tunes = 0;
+};
