@@ -61,11 +61,14 @@ TFormEditBands::TFormEditBands(QWidget *parent)
     connect(ButtonEditBandCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+// Every band ends its line, so that an empty band stays a line of its own, also the first and
+// the last.
 void TFormEditBands::setBands(const QStringList &bands)
 {
-    Memo1->clear();
+    QString text;
     for (const QString &band : bands)
-        Memo1->appendPlainText(band);
+        text += band + QLatin1Char('\n');
+    Memo1->setPlainText(text);
 }
 
 QStringList TFormEditBands::bands() const

@@ -57,7 +57,6 @@ TFrequencyDataBase::TFrequencyDataBase(TDdsChip &chip, const NumberConverter &nu
       placement(placement), fileName(std::move(fileName)), model(new QStringListModel(this))
 {
     setObjectName(QStringLiteral("FrequencyDataBase"));
-    setAttribute(Qt::WA_QuitOnClose, false); // the program ends with its main window
     setWindowTitle(QStringLiteral("Data base"));
     setToolTip(Hint);
     setMinimumSize(MinimumSize);

@@ -23,8 +23,7 @@ const std::map<int, QAbstractSlider::SliderAction> KeyActions = {
 
 TScrollBar::TScrollBar(Qt::Orientation orientation, QWidget *parent)
     : QScrollBar(orientation, parent)
-{
-}
+{}
 
 bool TScrollBar::event(QEvent *event)
 {

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolTip>
 
 // The frame of the main window: hints, popup menu, help and about box.
@@ -29,6 +30,7 @@ private slots:
     void f1ShowsTheContentsAndTheOtherWindowsContextOne();
     void missingHelpFileIsReportedByTheViewer();
     void helpWindowClosesWithTheProgram();
+    void programEndsWithItsMainWindowWhateverElseIsOpen();
     void aboutBoxIsShownModally();
 
 private:
@@ -186,6 +188,34 @@ void WindowShellTest::helpWindowClosesWithTheProgram()
     QVERIFY(browser);
     f->stop();
     QVERIFY(!browser);
+}
+
+void WindowShellTest::programEndsWithItsMainWindowWhateverElseIsOpen()
+{
+    writeHelp();
+    f->start();
+    f->showActive();
+    auto *freq1 = f->find<TEnterEdit>("Freq1");
+    QTest::keyClick(freq1, Qt::Key_F2);
+    QTest::keyClick(freq1, Qt::Key_F1);
+    QVERIFY(f->form->FrequencyDataBase().isVisible());
+    QVERIFY(f->form->Help().window()->isVisible());
+
+    // File > Exit from the keyboard, once the event loop runs.
+    QTimer::singleShot(0, f->form.get(), [this] {
+        QApplication::setActiveWindow(f->form.get());
+        QTest::keyClick(f->form.get(), Qt::Key_F, Qt::AltModifier);
+        if (QWidget *menu = QApplication::activePopupWidget())
+            QTest::keyClick(menu, Qt::Key_E);
+    });
+    bool stillRunning = false;
+    QTimer::singleShot(5000, qApp, [&stillRunning] {
+        stillRunning = true;
+        QApplication::quit();
+    });
+    QApplication::exec();
+    QVERIFY(!stillRunning);
+    QVERIFY(!f->form->isVisible());
 }
 
 void WindowShellTest::aboutBoxIsShownModally()

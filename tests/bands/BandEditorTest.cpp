@@ -1,12 +1,16 @@
 #include "MainFormFixture.h"
 #include "ReadOnlyFolder.h"
+#include "app/QtModalRunner.h"
 #include "bands/BandList.h"
 #include "bands/FormEditBands.h"
 #include "inputs/EnterComboBox.h"
 
 #include <QAction>
 #include <QDir>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
 
 // The band list: band file at start-up and shutdown, and the band editor.
 class BandEditorTest : public QObject {
@@ -21,6 +25,8 @@ private slots:
     void editorShowsTheListOneBandPerLine();
     void unreadableBandFileIsKeptAndNotReported();
     void failedSaveIsReportedAndTheRestOfTheShutdownGoesOn();
+    void editorKeepsEveryBandAndClosesOnlyByItsButtonsOrCloseBox_data();
+    void editorKeepsEveryBandAndClosesOnlyByItsButtonsOrCloseBox();
 
 private:
     static QStringList items(const MainFormFixture &f) { return f.form->Bands().bands(); }
@@ -91,7 +97,9 @@ void BandEditorTest::editorConfirmsOrDrops()
     MainFormFixture f;
     f.start();
     f.modal.script.push_back([&](QDialog &dialog) {
-        static_cast<TFormEditBands &>(dialog).Memo1->appendPlainText(added);
+        QPlainTextEdit *memo = static_cast<TFormEditBands &>(dialog).Memo1;
+        QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(memo, added);
         return ok ? QDialog::Accepted : QDialog::Rejected;
     });
     f.find<QAction>("Editbands1")->trigger();
@@ -116,7 +124,7 @@ void BandEditorTest::editorShowsTheListOneBandPerLine()
         return QDialog::Accepted;
     });
     f.find<QAction>("Editbands1")->trigger();
-    QCOMPARE(shown, QString("1-20\n7000-7200"));
+    QCOMPARE(shown, QString("1-20\n7000-7200\n"));
     // A blank line between two bands is an empty band, first in order; the last line end
     // makes no band.
     QCOMPARE(items(f), QStringList({"", "1-20", "7000-7200"}));
@@ -155,6 +163,64 @@ void BandEditorTest::failedSaveIsReportedAndTheRestOfTheShutdownGoesOn()
     QCOMPARE(f.dialogs.errors.size(), 2);
     QVERIFY(f.dialogs.errors[0].startsWith("The settings could not be saved to " + f.path(".INI")));
     QVERIFY(f.dialogs.errors[1].startsWith("The bands could not be saved to " + f.path(".BND")));
+}
+
+void BandEditorTest::editorKeepsEveryBandAndClosesOnlyByItsButtonsOrCloseBox_data()
+{
+    QTest::addColumn<QString>("closing");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("OK") << "ok" << QStringList{"", "", " 3500-4000", "7000-7200"};
+    QTest::newRow("Cancel") << "cancel" << QStringList{"", "", " 3500-4000"};
+    QTest::newRow("close box") << "close" << QStringList{"", "", " 3500-4000"};
+}
+
+void BandEditorTest::editorKeepsEveryBandAndClosesOnlyByItsButtonsOrCloseBox()
+{
+    QFETCH(QString, closing);
+    QFETCH(QStringList, listed);
+    MainFormFixture f;
+    QtModalRunner realModal;
+    f.modalInUse = &realModal;
+    f.writeFile(".BND", "\r\n 3500-4000\r\n\r\n");
+    f.start();
+    f.showActive();
+
+    QString shown;
+    bool openAfterEscape = false;
+    auto *editor = f.find<TFormEditBands>("FormEditBands");
+    QTimer whenShown;
+    whenShown.setInterval(20);
+    connect(&whenShown, &QTimer::timeout, this, [&] {
+        if (!editor->isVisible())
+            return;
+        whenShown.stop();
+        QPlainTextEdit *memo = editor->Memo1;
+        shown = memo->toPlainText();
+        QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(memo, "7000-7200");
+        QTest::keyClick(memo, Qt::Key_Return);
+        QTest::keyClick(memo, Qt::Key_Escape);
+        openAfterEscape = editor->isVisible();
+        if (closing == "ok")
+            QTest::mouseClick(editor->ButtonEditBandOk, Qt::LeftButton);
+        else if (closing == "cancel")
+            QTest::mouseClick(editor->ButtonEditBandCancel, Qt::LeftButton);
+        else
+            editor->close(); // what the window manager's close box asks
+    });
+    whenShown.start();
+    // Right click, then "Edit bands" in the popup menu.
+    // Sent to the window, as the window system does, so that it becomes a context menu event.
+    const QPoint onThePanel = f.find<QWidget>("MainPanel")->mapTo(f.form.get(), QPoint(150, 110));
+    QTest::mouseClick(f.form->windowHandle(), Qt::RightButton, {}, onThePanel);
+    auto *menu = f.form->findChild<QMenu *>("PopupMenuMain");
+    QTRY_VERIFY(menu->isVisible());
+    QAction *entry = f.find<QAction>("Editbands1");
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+
+    QCOMPARE(shown, QString("\n\n 3500-4000\n"));
+    QVERIFY(openAfterEscape);
+    QCOMPARE(items(f), listed);
 }
 
 QTEST_MAIN(BandEditorTest)

@@ -6,8 +6,11 @@
 #include "inputs/RadioGroup.h"
 #include "tuning/FrequencyEntry.h"
 
+#include <QHelpEvent>
 #include <QLabel>
+#include <QRadioButton>
 #include <QTabBar>
+#include <QToolTip>
 
 class ConfigurePageTest : public QObject {
     Q_OBJECT
@@ -25,6 +28,7 @@ private slots:
     void switchingBetweenTheOtherPagesLeavesTheFieldsAlone();
     void portChoiceTakesEffectOnTheClickAndSurvivesAPageSwitch();
     void enterInQuartzOrBitsChangesNothing();
+    void portEntriesShowTheGroupsHintAndTheDevicesStayBelow();
 
 private:
     void selectTab(int tab) { f->find<QTabBar>("TabSet1")->setCurrentIndex(tab); }
@@ -233,6 +237,22 @@ void ConfigurePageTest::enterInQuartzOrBitsChangesNothing()
     QCOMPARE(f->chip().Quartz(), 55000.0L);
     QCOMPARE(f->chip().Bits(), qint16(32));
     QCOMPARE(f->lptBytes[1].size(), before);
+}
+
+void ConfigurePageTest::portEntriesShowTheGroupsHintAndTheDevicesStayBelow()
+{
+    f->showActive();
+    selectTab(PageBook::Configure);
+    for (QRadioButton *entry : page().RadioGroupLPT->findChildren<QRadioButton *>()) {
+        // The event the pointer resting over the entry brings.
+        const QPoint at = entry->rect().center();
+        QHelpEvent hover(QEvent::ToolTip, at, entry->mapToGlobal(at));
+        QApplication::sendEvent(entry, &hover);
+        QTRY_COMPARE(QToolTip::text(),
+                     QString("Select the printer port the DDS chip is connected to"));
+        QToolTip::hideText();
+    }
+    QVERIFY(page().LabelPortDevices->text().startsWith("LPT1: recording device\nLPT2: "));
 }
 
 QTEST_MAIN(ConfigurePageTest)

@@ -22,6 +22,9 @@ public:
     QTemporaryDir folder;
     FakeDialogs dialogs;
     FakeModalRunner modal;
+    // What the window really uses; a test may hand in Qt's own dialogs and modal runs.
+    Dialogs *dialogsInUse = &dialogs;
+    ModalRunner *modalInUse = &modal;
     QByteArray lptBytes[3]; // by port number; [0] is unused
     std::unique_ptr<LptPorts> ports;
     std::unique_ptr<TMainForm> form;
@@ -55,7 +58,7 @@ public:
             return opening;
         });
         form = std::make_unique<TMainForm>(
-            MainFormContext{root + "/quilmo", &dialogs, ports.get(), &modal, separator});
+            MainFormContext{root + "/quilmo", dialogsInUse, ports.get(), modalInUse, separator});
         return *form;
     }
 
@@ -82,6 +85,20 @@ public:
     }
 
     TDdsChip &chip() { return form->DdsChip(); }
+
+    // The loads of a register so far, as a chip on that port would count its load strobes.
+    int loads(int port = 1) const
+    {
+        int strobes = 0;
+        quint8 previous = 0;
+        for (const char byte : lptBytes[port]) {
+            const auto value = static_cast<quint8>(byte);
+            if ((value & 0x04) && !(previous & 0x04))
+                ++strobes;
+            previous = value;
+        }
+        return strobes;
+    }
 
     template <typename Widget> Widget *find(const QString &name) const
     {

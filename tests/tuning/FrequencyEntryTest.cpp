@@ -6,6 +6,8 @@
 #include "inputs/EnterEdit.h"
 #include "tuning/SweepControl.h"
 
+#include <QAction>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -25,6 +27,9 @@ private slots:
     void clickingTheCaptionSelectsTheWholeField();
     void focusMovesStopASweepButEnterDoesNot();
     void bandWithoutWidthPutsTheSliderAtItsStart();
+    void menuBarTakesNoFocusFromTheField_data();
+    void menuBarTakesNoFocusFromTheField();
+    void exitByTheKeyboardCommitsNothing();
 
 private:
     TEnterEdit *freq1() { return f->find<TEnterEdit>("Freq1"); }
@@ -163,6 +168,73 @@ void FrequencyEntryTest::bandWithoutWidthPutsTheSliderAtItsStart()
     QCOMPARE(f->chip().GetUserMin(), f->chip().GetUserMax());
     f->form->Entry().TuneFreq1(22000);
     QCOMPARE(slider()->value(), 0);
+}
+
+void FrequencyEntryTest::menuBarTakesNoFocusFromTheField_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("how");
+    for (const char *typed : {"3750", "abc"}) {
+        QTest::addRow("%s, Alt and Escape", typed) << typed << "alt";
+        QTest::addRow("%s, Alt+F and Escape twice", typed) << typed << "menu";
+        QTest::addRow("%s, a click on a menu title", typed) << typed << "click";
+    }
+}
+
+void FrequencyEntryTest::menuBarTakesNoFocusFromTheField()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, how);
+    f->chip().SetUserLimits(3500, 4000);
+    f->form->Entry().TuneFreq1(3700);
+    QTest::mouseClick(freq1(), Qt::LeftButton);
+    QTest::mouseClick(f->find<QWidget>("SpeedButtonUp"), Qt::LeftButton);
+    QVERIFY(f->form->Sweep().Sweeping);
+    freq1()->selectAll();
+    QTest::keyClicks(freq1(), typed);
+    const int loads = f->loads();
+
+    QMenuBar *bar = f->form->menuBar();
+    if (how == "alt") {
+        QTest::keyClick(freq1(), Qt::Key_Alt);
+        QCOMPARE(QApplication::focusWidget(), bar);
+    } else if (how == "menu") {
+        QTest::keyClick(freq1(), Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    } else {
+        const QRect title = bar->actionGeometry(bar->actions().constFirst());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, title.center());
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    }
+    QVERIFY(f->form->Sweep().Sweeping);
+    if (QApplication::focusWidget() == bar)
+        QTest::keyClick(bar, Qt::Key_Escape);
+    QTRY_COMPARE(QApplication::focusWidget(), freq1());
+
+    QVERIFY(f->form->Sweep().Sweeping);
+    QCOMPARE(freq1()->text(), typed);
+    QCOMPARE(f->chip().Frequency1(), 3700.0L);
+    QCOMPARE(f->chip().GetUserMin(), 3500.0L);
+    QCOMPARE(f->loads(), loads);
+    QCOMPARE(f->dialogs.errors, QStringList());
+    QCOMPARE(freq1()->palette().color(QPalette::Base), QColor(255, 255, 0));
+}
+
+void FrequencyEntryTest::exitByTheKeyboardCommitsNothing()
+{
+    QTest::mouseClick(freq1(), Qt::LeftButton);
+    freq1()->selectAll();
+    QTest::keyClicks(freq1(), "3750");
+    const int loads = f->loads();
+    QTest::keyClick(freq1(), Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_E);
+    QTRY_VERIFY(!f->form->isVisible());
+    f->stop();
+    QCOMPARE(f->loads(), loads);
+    QVERIFY(f->readFile(".INI").contains("Freq1=3703,000\n"));
 }
 
 QTEST_MAIN(FrequencyEntryTest)

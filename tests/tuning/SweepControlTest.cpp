@@ -7,6 +7,7 @@
 #include "inputs/RadioGroup.h"
 #include "tuning/FrequencyEntry.h"
 
+#include <QLineEdit>
 #include <QTimer>
 #include <QToolButton>
 
@@ -32,6 +33,9 @@ private slots:
     void storedSettingsAreRestoredAndWrittenBack();
     void storedStepBoxIndexNamingNoEntry();
     void storedDelayOfLettersReportsWhenTheSweepStarts();
+    void stepButtonAcceleratorStepsAtOnceOnEveryPress();
+    void typedStepIsSavedAsNoListItem_data();
+    void typedStepIsSavedAsNoListItem();
 
 private:
     SweepControl &sweep() { return f->form->Sweep(); }
@@ -263,6 +267,46 @@ void SweepControlTest::storedDelayOfLettersReportsWhenTheSweepStarts()
     QCOMPARE(f->dialogs.errors, QStringList{"Decimal number needed"});
     QCOMPARE(f->find<QTimer>("TimerStep")->interval(), 20);
     QVERIFY(sweep().Sweeping);
+}
+
+void SweepControlTest::stepButtonAcceleratorStepsAtOnceOnEveryPress()
+{
+    setBandAndStep(3700, "    1,000");
+    auto *freq1 = f->find<TEnterEdit>("Freq1");
+    QTest::mouseClick(freq1, Qt::LeftButton);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(freq1, Qt::Key_Less, Qt::AltModifier);
+    QCOMPARE(f->chip().Frequency1(), 3697.0L); // no press dropped, none late
+    QTest::keyClick(freq1, Qt::Key_Greater, Qt::AltModifier);
+    QCOMPARE(f->chip().Frequency1(), 3698.0L);
+    QVERIFY(freq1->hasFocus());
+}
+
+void SweepControlTest::typedStepIsSavedAsNoListItem_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::newRow("typed") << "typed" << QByteArray("StepBoxIndex=-1\n");
+    QTest::newRow("picked") << "picked" << QByteArray("StepBoxIndex=4\n");
+}
+
+void SweepControlTest::typedStepIsSavedAsNoListItem()
+{
+    QFETCH(QString, how);
+    QFETCH(QByteArray, saved);
+    auto *stepBox = f->find<TEnterComboBox>("StepBox");
+    QTest::mouseClick(stepBox, Qt::LeftButton);
+    if (how == "typed") {
+        stepBox->lineEdit()->selectAll();
+        QTest::keyClicks(stepBox, "2");
+        QTest::keyClick(stepBox, Qt::Key_Return);
+        QCOMPARE(sweep().StepSize, 2.0L);
+    } else {
+        QTest::keyClick(stepBox, Qt::Key_Down); // the next item of the list
+        QCOMPARE(sweep().StepSize, 5.0L);
+    }
+    f->stop();
+    QVERIFY2(f->readFile(".INI").contains(saved), f->readFile(".INI").constData());
 }
 
 QTEST_MAIN(SweepControlTest)
