@@ -18,6 +18,7 @@
 #include "database/FrequencyDataBase.h"
 #include "inputs/EnterComboBox.h"
 #include "inputs/PixelFont.h"
+#include "inputs/PressGuard.h"
 #include "inputs/RadioGroup.h"
 #include "remote/RemoteControl.h"
 #include "tuning/BandControl.h"
@@ -75,6 +76,7 @@ TMainForm::TMainForm(const MainFormContext &context, QWidget *parent)
     entry->linkChip();
     band->linkChip();
     new HintSwitch(this);
+    new PressGuard(this);
     FormCreate();
     createOtherWindows();
 }

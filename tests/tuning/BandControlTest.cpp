@@ -35,6 +35,7 @@ private slots:
     void listOpenedAndDismissedAppliesNothing_data();
     void listOpenedAndDismissedAppliesNothing();
     void wheelOverTheBoxesChangesNothing();
+    void pressInTheTroughWithABadStepGivesOneMessage_data();
     void pressInTheTroughWithABadStepGivesOneMessage();
     void sliderKeysMoveFreq1InTheirDirection_data();
     void sliderKeysMoveFreq1InTheirDirection();
@@ -310,22 +311,49 @@ void BandControlTest::wheelOverTheBoxesChangesNothing()
     QCOMPARE(f->loads(), loads);
 }
 
+void BandControlTest::pressInTheTroughWithABadStepGivesOneMessage_data()
+{
+    QTest::addColumn<bool>("typedJustNow");
+    // The step box reports when the press takes the focus from it, or else the slider does.
+    QTest::newRow("focus in the step box") << true;
+    QTest::newRow("focus elsewhere") << false;
+}
+
 void BandControlTest::pressInTheTroughWithABadStepGivesOneMessage()
 {
+    QFETCH(bool, typedJustNow);
     f->stop();
     QtDialogs dialogs;
     f->dialogsInUse = &dialogs;
     f->start();
     f->showActive();
     dialogs.setParentWindow(f->form.get());
-    f->find<TEnterComboBox>("StepBox")->setEditText("fast");
+    auto *stepBox = f->find<TEnterComboBox>("StepBox");
+    if (typedJustNow) {
+        QTest::mouseClick(stepBox, Qt::LeftButton);
+        stepBox->lineEdit()->selectAll();
+        QTest::keyClicks(stepBox, "fast");
+    } else {
+        stepBox->setEditText("fast");
+    }
     MessageBoxCloser closer;
-    const QPoint trough = troughRightOfTheThumb();
-    QTest::mousePress(slider(), Qt::LeftButton, {}, trough);
+    // Through the window, as the window system delivers it: the press first takes the focus
+    // from the step box, which reports its text.
+    const QPoint trough = slider()->mapTo(f->form.get(), troughRightOfTheThumb());
+    QTest::mousePress(f->form->windowHandle(), Qt::LeftButton, {}, trough);
     QTest::qWait(1500); // held long past the bar's repeat delay
-    QTest::mouseRelease(slider(), Qt::LeftButton, {}, trough);
+    QTest::mouseRelease(f->form->windowHandle(), Qt::LeftButton, {}, trough);
     QTest::qWait(200);
     QCOMPARE(closer.texts, QStringList{"Decimal number needed"});
+
+    // Once the text is good, the same press moves the slider.
+    QTest::mouseClick(stepBox, Qt::LeftButton);
+    stepBox->lineEdit()->selectAll();
+    QTest::keyClicks(stepBox, "1");
+    const int position = slider()->value();
+    QTest::mouseClick(f->form->windowHandle(), Qt::LeftButton, {}, trough);
+    QCOMPARE(slider()->value(), position + slider()->pageStep());
+    QCOMPARE(closer.texts.size(), 1);
     f->stop(); // and the program can be closed
 }
 
