@@ -2,7 +2,7 @@
 # Takes the README's screenshots from the real program on a virtual display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh openbox xdotool imagemagick  # window frames, clicks, captures
+scripts/setup.sh imagemagick  # captures
 scripts/build.sh build
 
 out=$PWD/docs/screenshots

@@ -1,0 +1,311 @@
+#include "chip/DdsChip.h"
+#include "chip/SimulatedChip.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <optional>
+
+// The real program on a virtual X display with a window manager, driven by xdotool as a person
+// drives it: real clicks, keys and wheel notches reach it through the X server. What it did is
+// read from the port trace and the files it writes at the end.
+class DesktopSessionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void programEndsWithItsMainWindowWhileHelpIsOpen_data();
+    void programEndsWithItsMainWindowWhileHelpIsOpen();
+    void menuBarTakesNoFocusFromTheField();
+    void listOpenedAndDismissedAppliesNothing();
+    void wheelOverTheBoxesChangesNothing();
+    void pressInTheTroughWithLettersInTheStepBoxGivesOneMessage();
+
+private:
+    QString xdo(const QStringList &arguments);
+    void key(const QString &keys) { xdo({"key", "--clearmodifiers", keys}); }
+    void type(const QString &text) { xdo({"type", "--delay", "30", text}); }
+    // A point of the first page, in the page's own pixels as its design gives them.
+    void clickPage(int x, int y, const QString &button = "1");
+    void movePage(int x, int y);
+    int visibleWindows(const QString &name);
+    void startProgram();
+    // Ends the program as the window manager's close box does; false if it keeps running.
+    bool closeByWindowManager();
+    bool waitForEnd();
+    QByteArray trace() const;
+    // The registers as a chip on the data lines decoded them from the trace so far.
+    SimulatedChip decoded() const;
+    QByteArray settings() const;
+
+    QProcess xvfb;
+    QProcess windowManager;
+    QString display;
+    std::optional<QTemporaryDir> folder;
+    QProcess program;
+    QString mainWindow;
+    int pageTop = 0; // the first page's top within the main window
+};
+
+QString DesktopSessionTest::xdo(const QStringList &arguments)
+{
+    QProcess xdotool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display);
+    xdotool.setProcessEnvironment(environment);
+    xdotool.start("xdotool", arguments);
+    xdotool.waitForFinished(20000);
+    QTest::qWait(150); // the program takes each input in turn
+    return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
+}
+
+void DesktopSessionTest::clickPage(int x, int y, const QString &button)
+{
+    xdo({"mousemove", "--window", mainWindow, QString::number(x), QString::number(pageTop + y),
+         "click", button});
+}
+
+void DesktopSessionTest::movePage(int x, int y)
+{
+    xdo({"mousemove", "--window", mainWindow, QString::number(x), QString::number(pageTop + y)});
+}
+
+int DesktopSessionTest::visibleWindows(const QString &name)
+{
+    const QString found = xdo({"search", "--onlyvisible", "--name", name});
+    return found.isEmpty() ? 0 : static_cast<int>(found.split('\n').size());
+}
+
+void DesktopSessionTest::initTestCase()
+{
+    for (const char *tool : {"Xvfb", "openbox", "xdotool"}) {
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            QSKIP(qPrintable(
+                QString("%1 is not installed (scripts/setup.sh installs it)").arg(tool)));
+    }
+    xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    QVERIFY(xvfb.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(xvfb.canReadLine(), 20000);
+    display = ":" + QString::fromLatin1(xvfb.readLine()).trimmed();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display);
+    windowManager.setProcessEnvironment(environment);
+    windowManager.start("openbox", {});
+    QVERIFY(windowManager.waitForStarted());
+    QTest::qWait(1000);
+}
+
+void DesktopSessionTest::cleanupTestCase()
+{
+    windowManager.kill();
+    windowManager.waitForFinished();
+    xvfb.terminate();
+    xvfb.waitForFinished();
+}
+
+void DesktopSessionTest::init()
+{
+    folder.emplace();
+    QVERIFY(QFile::copy(QUILMO_EXECUTABLE, folder->filePath("quilmo")));
+    const QString help = QFileInfo(QUILMO_EXECUTABLE).dir().filePath("quilmo.HLP");
+    QVERIFY(QFile::copy(help, folder->filePath("quilmo.HLP")));
+    QFile ini(folder->filePath("quilmo.INI"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[PORT]\nLPT1=file:" + folder->filePath("trace").toUtf8() + "\n");
+}
+
+void DesktopSessionTest::cleanup()
+{
+    if (program.state() != QProcess::NotRunning) {
+        program.kill();
+        program.waitForFinished();
+    }
+    folder.reset();
+}
+
+void DesktopSessionTest::startProgram()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display);
+    environment.insert("LC_ALL", "de_DE.UTF-8"); // a decimal comma
+    environment.remove("QT_QPA_PLATFORM");
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(folder->filePath("quilmo"), {});
+    QVERIFY(program.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !(mainWindow = xdo({"search", "--onlyvisible", "--name", "^DDS chip controller"}))
+             .isEmpty(),
+        30000);
+    mainWindow = mainWindow.section('\n', 0, 0);
+    xdo({"windowactivate", "--sync", mainWindow});
+    // The pages fill the bottom 229 pixels of the window; the menu bar lies above them.
+    const QString geometry = xdo({"getwindowgeometry", "--shell", mainWindow});
+    const int height = geometry.section("HEIGHT=", 1).section('\n', 0, 0).toInt();
+    pageTop = height - 229;
+    QVERIFY2(pageTop > 0, qPrintable(geometry));
+    QTRY_VERIFY_WITH_TIMEOUT(trace().size() > 0, 10000);
+}
+
+bool DesktopSessionTest::closeByWindowManager()
+{
+    xdo({"windowactivate", "--sync", mainWindow});
+    key("alt+F4");
+    return waitForEnd();
+}
+
+bool DesktopSessionTest::waitForEnd()
+{
+    // It may have ended already, while this test waited for its own input to be taken.
+    if (program.state() != QProcess::NotRunning && !program.waitForFinished(20000)) {
+        qWarning("the program is still running");
+        return false;
+    }
+    if (program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0) {
+        qWarning("the program ended with status %d, code %d", int(program.exitStatus()),
+                 program.exitCode());
+        return false;
+    }
+    return true;
+}
+
+QByteArray DesktopSessionTest::trace() const
+{
+    QFile file(folder->filePath("trace"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+SimulatedChip DesktopSessionTest::decoded() const
+{
+    SimulatedChip chip;
+    for (const char byte : trace())
+        chip.write(static_cast<quint8>(byte));
+    return chip;
+}
+
+QByteArray DesktopSessionTest::settings() const
+{
+    QFile file(folder->filePath("quilmo.INI"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void DesktopSessionTest::programEndsWithItsMainWindowWhileHelpIsOpen_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("close box") << "close";
+    QTest::newRow("SIGTERM") << "term";
+}
+
+void DesktopSessionTest::programEndsWithItsMainWindowWhileHelpIsOpen()
+{
+    QFETCH(QString, ending);
+    startProgram();
+    key("F1");
+    QTRY_COMPARE_WITH_TIMEOUT(visibleWindows("^QUILMO Help$"), 1, 10000);
+    if (ending == "close") {
+        QVERIFY(closeByWindowManager());
+    } else {
+        ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+        QVERIFY(waitForEnd());
+    }
+    QVERIFY(settings().contains("Freq1=3703,000\n"));
+    QVERIFY(QFile::exists(folder->filePath("quilmo.BND")));
+
+    // The chip got its words as a chip on the data lines takes them: whole loads, the first
+    // one from the resting lines (hex 60) with register 1 selected.
+    const QByteArray bytes = trace();
+    QCOMPARE(bytes.size() % 101, 0);
+    QCOMPARE(quint8(bytes.at(0)), quint8(0x68));
+    TDdsChip model(QLatin1Char(','), nullptr);
+    QCOMPARE(decoded().reg(1).word, quint32(model.TuningWord(3703)));
+    QCOMPARE(decoded().reg(0).word, quint32(model.TuningWord(3750)));
+}
+
+void DesktopSessionTest::menuBarTakesNoFocusFromTheField()
+{
+    startProgram();
+    clickPage(143, 54); // into Freq1
+    key("ctrl+a");
+    type("abc");
+    const QByteArray before = trace();
+    key("alt");
+    key("Escape");
+    key("alt+f");
+    key("Escape");
+    key("Escape");
+    QCOMPARE(visibleWindows("^QUILMO$"), 0); // no message: nothing was committed
+    QCOMPARE(trace(), before);
+
+    key("alt+f");
+    key("e"); // File > Exit
+    QVERIFY(waitForEnd());
+    QCOMPARE(trace(), before);
+    const QByteArray written = settings();
+    QVERIFY2(written.contains("Freq1=3703,000\n") && written.contains("UserMin=3500,000\n"),
+             written.constData());
+}
+
+void DesktopSessionTest::listOpenedAndDismissedAppliesNothing()
+{
+    startProgram();
+    clickPage(469, 34); // the band box's arrow; Freq1 loses the focus and is loaded again
+    QTest::qWait(700);
+    key("Escape");
+    QCOMPARE(decoded().reg(1).word, quint32(TDdsChip(',', nullptr).TuningWord(3703)));
+
+    clickPage(343, 188); // into the step box; the band box applies its band on leaving
+    key("ctrl+a");
+    type("x");
+    clickPage(394, 188); // its arrow
+    QTest::qWait(700);
+    QCOMPARE(visibleWindows("^QUILMO$"), 0); // the letters were not read
+    key("Escape");
+    QCOMPARE(visibleWindows("^QUILMO$"), 0);
+    QVERIFY(closeByWindowManager());
+}
+
+void DesktopSessionTest::wheelOverTheBoxesChangesNothing()
+{
+    startProgram();
+    clickPage(148, 179); // into Freq0
+    const QByteArray before = trace();
+    for (const auto &[x, y] : {std::pair{420, 34}, std::pair{343, 188}}) {
+        movePage(x, y);
+        for (const char *notch : {"4", "4", "5", "5", "5"})
+            xdo({"click", notch});
+    }
+    QCOMPARE(trace(), before);
+    QVERIFY(closeByWindowManager());
+    const QByteArray written = settings();
+    QVERIFY2(written.contains("UserMin=3500,000\n") && written.contains("StepBoxIndex=3\n"),
+             written.constData());
+}
+
+void DesktopSessionTest::pressInTheTroughWithLettersInTheStepBoxGivesOneMessage()
+{
+    startProgram();
+    clickPage(343, 188); // into the step box
+    key("ctrl+a");
+    type("x");
+    movePage(440, 95); // the slider's trough, right of the thumb
+    xdo({"mousedown", "1"});
+    QTest::qWait(1500); // held past the slider's repeat delay
+    xdo({"mouseup", "1"});
+    QTest::qWait(500);
+    QCOMPARE(visibleWindows("^QUILMO$"), 1);
+    key("Return");
+    QTest::qWait(1000);
+    QCOMPARE(visibleWindows("^QUILMO$"), 0);
+    QVERIFY(closeByWindowManager()); // and the program can be closed
+}
+
+QTEST_GUILESS_MAIN(DesktopSessionTest)
+#include "DesktopSessionTest.moc"
