@@ -2,6 +2,7 @@
 
 #include "chip/ConfigurePage.h"
 #include "inputs/PixelFont.h"
+#include "inputs/TabSet.h"
 
 #include <QStackedWidget>
 #include <QTabBar>
@@ -16,7 +17,7 @@ constexpr int TabStripHeight = 18;
 
 PageBook::PageBook(QWidget *ddsControl, ConfigurePage *configure, QWidget *preferences,
                    QWidget *parent)
-    : QWidget(parent), configurePage(configure), TabSet1(new QTabBar), Notebook1(new QStackedWidget)
+    : QWidget(parent), configurePage(configure), TabSet1(new TTabSet), Notebook1(new QStackedWidget)
 {
     setFixedSize(ClientSize);
     auto *layout = new QVBoxLayout(this);

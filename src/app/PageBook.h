@@ -4,7 +4,7 @@
 
 class ConfigurePage;
 class QStackedWidget;
-class QTabBar;
+class TTabSet;
 
 // The main window's client area: its pages, chosen by the tab strip along the bottom edge.
 // Leaving the Configure page drops what was typed there and not applied.
@@ -22,6 +22,6 @@ public:
 
 private:
     ConfigurePage *configurePage;
-    QTabBar *TabSet1;
+    TTabSet *TabSet1;
     QStackedWidget *Notebook1;
 };

@@ -1,6 +1,7 @@
 #include "inputs/RadioGroup.h"
 
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -18,8 +19,10 @@ TRadioGroup::TRadioGroup(const QString &caption, QWidget *parent)
 void TRadioGroup::addItem(const QString &text)
 {
     auto *button = new QRadioButton(text, this);
+    button->installEventFilter(this);
     buttons->addButton(button, buttons->buttons().size());
     layout->addWidget(button);
+    makeTabStop(itemIndex);
 }
 
 int TRadioGroup::count() const
@@ -38,9 +41,36 @@ void TRadioGroup::SetItemIndex(int index)
     index = std::clamp(index, -1, count() - 1);
     for (QAbstractButton *button : buttons->buttons())
         button->setChecked(buttons->id(button) == index);
+    makeTabStop(index);
     if (index == itemIndex)
         return;
     itemIndex = index;
     if (itemIndex >= 0)
         emit OnClick(this);
+}
+
+// The selected item, or the first when none is, is the group's one stop of the Tab key.
+void TRadioGroup::makeTabStop(int index)
+{
+    for (QAbstractButton *button : buttons->buttons()) {
+        const bool stop = buttons->id(button) == std::max(index, 0);
+        button->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+bool TRadioGroup::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QGroupBox::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const int step = key->key() == Qt::Key_Down || key->key() == Qt::Key_Right ? 1
+                     : key->key() == Qt::Key_Up || key->key() == Qt::Key_Left  ? -1
+                                                                               : 0;
+    if (step == 0 || key->modifiers() != Qt::NoModifier)
+        return false;
+    const int from = buttons->id(static_cast<QAbstractButton *>(watched));
+    const int to = (from + step + count()) % count();
+    buttons->button(to)->setFocus(Qt::TabFocusReason);
+    SetItemIndex(to);
+    return true;
 }

@@ -6,7 +6,9 @@ class QButtonGroup;
 class QVBoxLayout;
 
 // A captioned group of radio buttons with one item index (-1: none selected). Selecting an
-// item, by the user or by the program, raises OnClick when the selection changes.
+// item, by the user or by the program, raises OnClick when the selection changes. As on the
+// program's platform the group is one tab stop, and the arrow keys select the next or previous
+// item, round the end.
 class TRadioGroup : public QGroupBox {
     Q_OBJECT
 public:
@@ -23,7 +25,12 @@ public:
 signals:
     void OnClick(QObject *sender);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void makeTabStop(int index);
+
     QButtonGroup *buttons;
     QVBoxLayout *layout;
     int itemIndex = -1;

@@ -44,6 +44,20 @@ void TScrollBar::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
+void TScrollBar::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::MiddleButton) {
+        event->ignore();
+        return;
+    }
+    QScrollBar::mousePressEvent(event);
+}
+
+void TScrollBar::wheelEvent(QWheelEvent *event)
+{
+    event->ignore();
+}
+
 // The release that the modal window takes from the bar; no scroll notification comes of it.
 void TScrollBar::endPress()
 {

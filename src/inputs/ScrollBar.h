@@ -5,7 +5,8 @@
 // A scroll bar as on the program's platform: the arrow and page keys move it towards their own
 // direction (Left, Up and Page Up towards the minimum; Right, Down and Page Down towards the
 // maximum; Home and End to the ends), and a modal window that opens ends a press in the bar
-// silently, so that an auto-repeating press cannot go on behind it.
+// silently, so that an auto-repeating press cannot go on behind it. The wheel and the middle
+// button move nothing.
 class TScrollBar : public QScrollBar {
     Q_OBJECT
 public:
@@ -14,6 +15,8 @@ public:
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void endPress();

@@ -6,12 +6,14 @@
 #include "inputs/ModalWindow.h"
 #include "inputs/RadioGroup.h"
 #include "inputs/ScrollBar.h"
+#include "inputs/TabSet.h"
 
 #include <QAbstractItemView>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -110,6 +112,8 @@ private slots:
     void mnemonicClicksAtOnceOnEveryPress();
     void modalWindowClosesByItsButtonsButNotByEscape();
     void clickLabelDoubleClickIsOneClick();
+    void radioGroupArrowsSelectRoundTheEndAndTabStopsOnce();
+    void wheelAndMiddleButtonMoveNoScrollBarAndNoTab();
 };
 
 void InputControlsTest::enterEditRaisesOnKbEnterBeforeTheKeyGoesOn_data()
@@ -445,8 +449,8 @@ void InputControlsTest::comboBoxIgnoresTheWheel()
         focus->setFocus(Qt::MouseFocusReason);
         for (const int notch : {-120, 120}) {
             const QPointF at(w.box->rect().center());
-            QWheelEvent wheel(at, w.box->mapToGlobal(at), QPoint(), QPoint(0, notch),
-                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QWheelEvent wheel(at, w.box->mapToGlobal(at), QPoint(), QPoint(0, notch), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(w.box, &wheel);
         }
     }
@@ -489,8 +493,7 @@ void InputControlsTest::scrollBarKeysMoveInThePlatformsDirection()
     bar.setPageStep(5);
     bar.setValue(100);
     QList<int> notified;
-    connect(&bar, &QScrollBar::actionTriggered, this,
-            [&] { notified << bar.sliderPosition(); });
+    connect(&bar, &QScrollBar::actionTriggered, this, [&] { notified << bar.sliderPosition(); });
     QTest::keyClick(&bar, Qt::Key(key));
     QCOMPARE(bar.value(), position);
     QCOMPARE(notified, QList<int>{position});
@@ -509,8 +512,8 @@ void InputControlsTest::scrollBarPressEndsWhenAModalWindowOpens()
         if (++notifications > 1)
             return;
         // A message shown in the middle of the press takes the mouse from the bar.
-        QMessageBox box(QMessageBox::Critical, "QUILMO", "Decimal number needed",
-                        QMessageBox::Ok, &window);
+        QMessageBox box(QMessageBox::Critical, "QUILMO", "Decimal number needed", QMessageBox::Ok,
+                        &window);
         QTimer::singleShot(1500, &box, &QDialog::accept);
         box.exec();
     });
@@ -530,8 +533,8 @@ void InputControlsTest::mnemonicClicksAtOnceOnEveryPress()
     tool->setFocusPolicy(Qt::NoFocus);
     auto *push = new QPushButton("> &Store");
     auto *edit = new TEnterEdit;
-    for (QWidget *control : {static_cast<QWidget *>(tool), static_cast<QWidget *>(push),
-                             static_cast<QWidget *>(edit)})
+    for (QWidget *control :
+         {static_cast<QWidget *>(tool), static_cast<QWidget *>(push), static_cast<QWidget *>(edit)})
         layout->addWidget(control);
     MnemonicClick::attach(*tool);
     MnemonicClick::attach(*push);
@@ -580,6 +583,71 @@ void InputControlsTest::clickLabelDoubleClickIsOneClick()
     QCOMPARE(clicks.count(), 1);
     QTest::mouseClick(&label, Qt::LeftButton);
     QCOMPARE(clicks.count(), 2);
+}
+
+void InputControlsTest::radioGroupArrowsSelectRoundTheEndAndTabStopsOnce()
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *before = new TEnterEdit;
+    auto *group = new TRadioGroup("Up/Down mode");
+    for (const char *item : {"Single sweep", "Continuous ramp", "Continuous triangle"})
+        group->addItem(item);
+    group->SetItemIndex(1);
+    auto *after = new TEnterEdit;
+    for (QWidget *control : {static_cast<QWidget *>(before), static_cast<QWidget *>(group),
+                             static_cast<QWidget *>(after)})
+        layout->addWidget(control);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QList<QRadioButton *> items = group->findChildren<QRadioButton *>();
+    QSignalSpy clicks(group, &TRadioGroup::OnClick);
+
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), items[1]); // the selected item
+    const std::pair<Qt::Key, int> steps[] = {{Qt::Key_Down, 2},
+                                             {Qt::Key_Down, 0},
+                                             {Qt::Key_Up, 2},
+                                             {Qt::Key_Left, 1},
+                                             {Qt::Key_Right, 2}};
+    for (const auto &[key, index] : steps) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QCOMPARE(group->ItemIndex(), index);
+        QCOMPARE(QApplication::focusWidget(), items[index]);
+    }
+    QCOMPARE(clicks.count(), 5);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), after); // one stop for the whole group
+}
+
+void InputControlsTest::wheelAndMiddleButtonMoveNoScrollBarAndNoTab()
+{
+    QWidget window;
+    auto *bar = new TScrollBar(Qt::Horizontal, &window);
+    bar->setGeometry(0, 0, 400, 24);
+    bar->setRange(0, 10000);
+    bar->setValue(100);
+    auto *tabs = new TTabSet(&window);
+    tabs->setGeometry(0, 30, 300, 20);
+    for (const char *tab : {"DDS-Control", "Configure", "Preferences"})
+        tabs->addTab(tab);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy actions(bar, &QScrollBar::actionTriggered);
+    for (QWidget *widget : {static_cast<QWidget *>(bar), static_cast<QWidget *>(tabs)}) {
+        for (const int notch : {-120, 120, -120}) {
+            const QPointF at(widget->rect().center());
+            QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, notch), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(widget, &wheel);
+        }
+    }
+    QTest::mouseClick(bar, Qt::MiddleButton, {}, QPoint(350, 12));
+    QCOMPARE(bar->value(), 100);
+    QCOMPARE(actions.count(), 0);
+    QCOMPARE(tabs->currentIndex(), 0);
 }
 
 QTEST_MAIN(InputControlsTest)

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QTabBar>
+
+// The strip of page tabs: a click (or the arrow keys, once it has the focus) chooses a page; the
+// wheel does not, as on the program's platform.
+class TTabSet : public QTabBar {
+    Q_OBJECT
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    void wheelEvent(QWheelEvent *event) override;
+};
