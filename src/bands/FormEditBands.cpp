@@ -22,7 +22,7 @@ QPushButton *button(const QString &name, const QString &text, const QString &hin
     b->setObjectName(name);
     b->setToolTip(hint);
     b->setGeometry(x, 5, 62, 26);
-    b->setAutoDefault(false); // Enter in the text starts a new line
+    b->setAutoDefault(true); // Enter clicks it while it has the focus; in the text, a new line
     return b;
 }
 
