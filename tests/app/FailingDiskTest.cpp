@@ -4,6 +4,7 @@
 #include "database/FrequencyDataBase.h"
 
 #include <QDir>
+#include <QPushButton>
 
 // Saving onto a full disk or into a folder that cannot be written: the old files stay whole,
 // the user is told once per file, nothing counts as saved, and the shutdown goes on.
@@ -37,9 +38,9 @@ private:
     // Stores a line, then closes: Yes to saving fails and keeps the program open, No ends it.
     static void storeAndClose(MainFormFixture &f)
     {
-        f.form->show();
+        f.showActive();
         f.dialogs.textAnswers.push_back("new");
-        f.form->FrequencyDataBase().ButtonDbAddClick();
+        QTest::mouseClick(f.find<QPushButton>("ButtonDbAdd"), Qt::LeftButton);
         f.dialogs.yesNoAnswers = {true, false};
         QVERIFY(!f.form->close());
         QVERIFY(f.form->FrequencyDataBase().Changed());

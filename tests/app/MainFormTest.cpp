@@ -1,12 +1,12 @@
 #include "MainFormFixture.h"
-#include "chip/ConfigurePage.h"
+#include "app/PageBook.h"
 #include "database/FrequencyDataBase.h"
 #include "inputs/EnterEdit.h"
 #include "inputs/RadioGroup.h"
 #include "tuning/FrequencyEntry.h"
 
-#include <QAction>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 
 // Start-up, shutdown and the settings file, on the whole main window.
@@ -159,7 +159,9 @@ void MainFormTest::divMulOfTwoShowsMultiplierButKeepsDivide()
     QCOMPARE(f.find<TRadioGroup>("RadioDivMul")->ItemIndex(), 1);
     QCOMPARE(f.chip().DivMul(), tDivMul::Divide);
     QCOMPARE(f.chip().Clock(), 27500.0L);
-    f.form->findChild<ConfigurePage *>()->ButConfigNowClick();
+    f.showActive();
+    QVERIFY(f.clickTab(PageBook::Configure));
+    QTest::mouseClick(f.find<QPushButton>("ButConfigNow"), Qt::LeftButton);
     QCOMPARE(f.chip().DivMul(), tDivMul::Multiply);
     QCOMPARE(f.chip().Clock(), 110000.0L);
 }
@@ -179,14 +181,16 @@ void MainFormTest::secondRunReadsBackWhatTheFirstWrote()
 {
     MainFormFixture f;
     f.start();
+    f.showActive();
+    QVERIFY(f.clickTab(PageBook::Configure));
     f.find<TEnterEdit>("EditQuartz")->setText("50000");
     f.find<TEnterEdit>("EditDivider")->setText("2");
     f.find<TEnterEdit>("EditBits")->setText("28");
-    f.form->findChild<ConfigurePage *>()->ButConfigNowClick();
+    QTest::mouseClick(f.find<QPushButton>("ButConfigNow"), Qt::LeftButton);
     f.chip().SetUserLimits(7000, 7200);
     f.form->Entry().TuneFreq1(7040.125L);
     f.form->Entry().TuneFreq0(7100);
-    f.find<TRadioGroup>("RadioGroupLPT")->SetItemIndex(1);
+    QVERIFY(MainFormFixture::clickEntry(f.find<TRadioGroup>("RadioGroupLPT"), 1));
     f.restart();
     QCOMPARE(f.chip().Quartz(), 50000.0L);
     QCOMPARE(f.chip().Divider(), 2);
@@ -231,7 +235,7 @@ void MainFormTest::exitClosesTheWindow()
     MainFormFixture f;
     f.start();
     f.showActive();
-    f.find<QAction>("Exit1")->trigger();
+    QVERIFY(f.chooseFromMenuBar(Qt::Key_F, Qt::Key_E));
     QVERIFY(!f.form->isVisible());
 }
 

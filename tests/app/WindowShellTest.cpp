@@ -7,7 +7,6 @@
 #include "inputs/EnterEdit.h"
 
 #include <QAction>
-#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
@@ -36,6 +35,7 @@ private slots:
 private:
     QMenu *popup() { return f->form->findChild<QMenu *>("PopupMenuMain"); }
     QAction *hintsEntry() { return f->find<QAction>("PopupMenuHints"); }
+    void clickShowHints() { QVERIFY(f->chooseFromPopupMenu("PopupMenuHints")); }
     void writeHelp()
     {
         QByteArray text = "<html><body><h1>Top</h1>";
@@ -63,16 +63,17 @@ void WindowShellTest::cleanup()
 void WindowShellTest::showHintsSwitchesAndSurvivesARestart()
 {
     f->start();
+    f->showActive();
     QVERIFY(f->form->ShowHint());
     QVERIFY(hintsEntry()->isChecked());
-    hintsEntry()->trigger();
+    clickShowHints();
     QVERIFY(!f->form->ShowHint());
     QVERIFY(!hintsEntry()->isChecked());
-    hintsEntry()->trigger();
+    clickShowHints();
     QVERIFY(f->form->ShowHint());
     QVERIFY(hintsEntry()->isChecked());
 
-    hintsEntry()->trigger();
+    clickShowHints();
     f->restart();
     QVERIFY(!f->form->ShowHint());
     QVERIFY(!hintsEntry()->isChecked());
@@ -83,7 +84,8 @@ void WindowShellTest::showHintsSwitchesAndSurvivesARestart()
 void WindowShellTest::otherWindowsTakeOverTheHintSettingWhenActivated()
 {
     f->start();
-    hintsEntry()->trigger();
+    f->showActive();
+    clickShowHints();
     TFrequencyDataBase &database = f->form->FrequencyDataBase();
     TFormEditBands &editor = f->form->FormEditBands();
     QVERIFY(HintSwitch::shown(&database));
@@ -109,7 +111,7 @@ void WindowShellTest::hintsShowOnlyWhileSwitchedOn()
     QToolTip::hideText();
     QTRY_VERIFY(!QToolTip::isVisible());
 
-    hintsEntry()->trigger();
+    clickShowHints();
     askForHint();
     QTest::qWait(50);
     QVERIFY(!QToolTip::isVisible());
@@ -131,10 +133,10 @@ void WindowShellTest::rightClickAnywhereOpensThePopupMenu()
     f->start();
     f->showActive();
     auto *widget = f->find<QWidget>(control);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(3, 3),
-                            widget->mapToGlobal(QPoint(3, 3)));
-    QApplication::sendEvent(widget, &event);
-    QTRY_VERIFY(popup()->isVisible());
+    const QPoint at = widget->mapTo(f->form.get(), QPoint(3, 3));
+    const QWidget *hit = f->form->childAt(at);
+    QVERIFY(hit == widget || widget->isAncestorOf(hit));
+    QCOMPARE(f->rightClick(at), popup());
     QStringList entries;
     for (QAction *action : popup()->actions())
         entries << action->text();
@@ -171,7 +173,8 @@ void WindowShellTest::f1ShowsTheContentsAndTheOtherWindowsContextOne()
 void WindowShellTest::missingHelpFileIsReportedByTheViewer()
 {
     f->start();
-    f->find<QAction>("Contents1")->trigger();
+    f->showActive();
+    QVERIFY(f->chooseFromMenuBar(Qt::Key_H, Qt::Key_C));
     QTextBrowser *browser = f->form->Help().window();
     QVERIFY(browser);
     QVERIFY(
@@ -183,7 +186,8 @@ void WindowShellTest::helpWindowClosesWithTheProgram()
 {
     writeHelp();
     f->start();
-    f->find<QAction>("Contents1")->trigger();
+    f->showActive();
+    QTest::keyClick(f->form.get(), Qt::Key_F1);
     QPointer<QTextBrowser> browser = f->form->Help().window();
     QVERIFY(browser);
     f->stop();
@@ -204,9 +208,7 @@ void WindowShellTest::programEndsWithItsMainWindowWhateverElseIsOpen()
     // File > Exit from the keyboard, once the event loop runs.
     QTimer::singleShot(0, f->form.get(), [this] {
         QApplication::setActiveWindow(f->form.get());
-        QTest::keyClick(f->form.get(), Qt::Key_F, Qt::AltModifier);
-        if (QWidget *menu = QApplication::activePopupWidget())
-            QTest::keyClick(menu, Qt::Key_E);
+        QVERIFY(f->chooseFromMenuBar(Qt::Key_F, Qt::Key_E));
     });
     bool stillRunning = false;
     QTimer::singleShot(5000, qApp, [&stillRunning] {
@@ -228,7 +230,8 @@ void WindowShellTest::aboutBoxIsShownModally()
         version = about.Version->text();
         return QDialog::Accepted;
     });
-    f->find<QAction>("About1")->trigger();
+    f->showActive();
+    QVERIFY(f->chooseFromMenuBar(Qt::Key_H, Qt::Key_A));
     QCOMPARE(f->modal.shown, QStringList{"AboutBox"});
     QCOMPARE(product, QString("Program: QUILMO"));
     QCOMPARE(version, QString("Version:  1.02"));

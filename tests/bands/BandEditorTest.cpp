@@ -5,9 +5,7 @@
 #include "bands/FormEditBands.h"
 #include "inputs/EnterComboBox.h"
 
-#include <QAction>
 #include <QDir>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -102,7 +100,8 @@ void BandEditorTest::editorConfirmsOrDrops()
         QTest::keyClicks(memo, added);
         return ok ? QDialog::Accepted : QDialog::Rejected;
     });
-    f.find<QAction>("Editbands1")->trigger();
+    f.showActive();
+    QVERIFY(f.chooseFromPopupMenu("Editbands1"));
     QCOMPARE(f.modal.shown, QStringList{"FormEditBands"});
     QCOMPARE(items(f), listed);
     QCOMPARE(f.find<TEnterComboBox>("BandBox")->currentText(), boxText);
@@ -123,7 +122,8 @@ void BandEditorTest::editorShowsTheListOneBandPerLine()
         editor.Memo1->setPlainText("7000-7200\n\n1-20\n");
         return QDialog::Accepted;
     });
-    f.find<QAction>("Editbands1")->trigger();
+    f.showActive();
+    QVERIFY(f.chooseFromPopupMenu("Editbands1"));
     QCOMPARE(shown, QString("1-20\n7000-7200\n"));
     // A blank line between two bands is an empty band, first in order; the last line end
     // makes no band.
@@ -152,7 +152,8 @@ void BandEditorTest::failedSaveIsReportedAndTheRestOfTheShutdownGoesOn()
         static_cast<TFormEditBands &>(dialog).Memo1->appendPlainText("7000-7200");
         return QDialog::Accepted;
     });
-    f.find<QAction>("Editbands1")->trigger();
+    f.showActive();
+    QVERIFY(f.chooseFromPopupMenu("Editbands1"));
     {
         ReadOnlyFolder locked(f.folder.path());
         if (!locked.isLocked())
@@ -209,14 +210,7 @@ void BandEditorTest::editorKeepsEveryBandAndClosesOnlyByItsButtonsOrCloseBox()
             editor->close(); // what the window manager's close box asks
     });
     whenShown.start();
-    // Right click, then "Edit bands" in the popup menu.
-    // Sent to the window, as the window system does, so that it becomes a context menu event.
-    const QPoint onThePanel = f.find<QWidget>("MainPanel")->mapTo(f.form.get(), QPoint(150, 110));
-    QTest::mouseClick(f.form->windowHandle(), Qt::RightButton, {}, onThePanel);
-    auto *menu = f.form->findChild<QMenu *>("PopupMenuMain");
-    QTRY_VERIFY(menu->isVisible());
-    QAction *entry = f.find<QAction>("Editbands1");
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+    QVERIFY(f.chooseFromPopupMenu("Editbands1"));
 
     QCOMPARE(shown, QString("\n\n 3500-4000\n"));
     QVERIFY(openAfterEscape);

@@ -8,8 +8,8 @@
 
 #include <QHelpEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
-#include <QTabBar>
 #include <QToolTip>
 
 class ConfigurePageTest : public QObject {
@@ -31,8 +31,8 @@ private slots:
     void portEntriesShowTheGroupsHintAndTheDevicesStayBelow();
 
 private:
-    void selectTab(int tab) { f->find<QTabBar>("TabSet1")->setCurrentIndex(tab); }
     ConfigurePage &page() { return *f->form->findChild<ConfigurePage *>(); }
+    void configureNow() { QTest::mouseClick(page().ButConfigNow, Qt::LeftButton); }
 
     std::unique_ptr<MainFormFixture> f;
 };
@@ -41,6 +41,7 @@ void ConfigurePageTest::init()
 {
     f = std::make_unique<MainFormFixture>();
     f->start();
+    f->showActive();
 }
 
 void ConfigurePageTest::cleanup()
@@ -120,10 +121,11 @@ void ConfigurePageTest::configureNowReportsBadInputInOrderAndClamps()
     QFETCH(int, expectedDivider);
     QFETCH(QString, quartzShown);
 
+    QVERIFY(f->clickTab(PageBook::Configure));
     page().EditQuartz->setText(quartz);
     page().EditBits->setText(bits);
     page().EditDivider->setText(divider);
-    page().ButConfigNowClick();
+    configureNow();
 
     QCOMPARE(f->dialogs.errors, messages);
     QCOMPARE(double(f->chip().Quartz()), expectedQuartz);
@@ -136,8 +138,9 @@ void ConfigurePageTest::configureNowReportsBadInputInOrderAndClamps()
 
 void ConfigurePageTest::configureNowWithUnchangedValuesResetsTheBandAndReloadsBothRegisters()
 {
+    QVERIFY(f->clickTab(PageBook::Configure));
     f->lptBytes[1].clear();
-    page().ButConfigNowClick();
+    configureNow();
     QCOMPARE(f->chip().GetUserMin(), f->chip().GetHardwareMin());
     QCOMPARE(f->chip().GetUserMax(), 22000.0L);
     QCOMPARE(f->chip().Frequency1(), f->chip().GetHardwareMin());
@@ -150,15 +153,16 @@ void ConfigurePageTest::configureNowWithUnchangedValuesResetsTheBandAndReloadsBo
 
 void ConfigurePageTest::eachStepWorksOnTheConfigurationOfTheStepsBefore()
 {
+    QVERIFY(f->clickTab(PageBook::Configure));
     page().EditQuartz->setText("110000");
     page().EditDivider->setText("2");
-    page().ButConfigNowClick();
+    configureNow();
     QCOMPARE(f->chip().GetHardwareMax(), 22000.0L);
     f->form->Entry().TuneFreq0(20000);
 
     page().EditQuartz->setText("55000");
     page().EditDivider->setText("1");
-    page().ButConfigNowClick();
+    configureNow();
     // Quartz 55000 with Divide 2 came first: its top is 11000 kHz.
     QCOMPARE(f->chip().Frequency0(), 11000.0L);
     QCOMPARE(f->chip().GetHardwareMax(), 22000.0L);
@@ -166,10 +170,11 @@ void ConfigurePageTest::eachStepWorksOnTheConfigurationOfTheStepsBefore()
 
 void ConfigurePageTest::labelsFollowTheChip()
 {
+    QVERIFY(f->clickTab(PageBook::Configure));
     page().EditQuartz->setText("100000");
-    page().RadioDivMul->SetItemIndex(1);
+    QVERIFY(MainFormFixture::clickEntry(page().RadioDivMul, 1));
     page().EditDivider->setText("3");
-    page().ButConfigNowClick();
+    configureNow();
     QCOMPARE(page().LabelClock->text(), QString("300000,000"));
     QCOMPARE(page().LabelHardwareMax->text(), QString("120000,000"));
     QCOMPARE(page().LabelHardwareMin->text(), QString("0,000"));
@@ -177,12 +182,12 @@ void ConfigurePageTest::labelsFollowTheChip()
 
 void ConfigurePageTest::leavingThePageDropsEditsNotApplied()
 {
-    selectTab(PageBook::Configure);
+    QVERIFY(f->clickTab(PageBook::Configure));
     page().EditQuartz->setText("12345");
     page().EditBits->setText("24");
     page().EditDivider->setText("7");
-    page().RadioDivMul->SetItemIndex(1);
-    selectTab(PageBook::DdsControl);
+    QVERIFY(MainFormFixture::clickEntry(page().RadioDivMul, 1));
+    QVERIFY(f->clickTab(PageBook::DdsControl));
     QCOMPARE(page().EditQuartz->text(), QString("55000,000"));
     QCOMPARE(page().EditBits->text(), QString("32"));
     QCOMPARE(page().EditDivider->text(), QString("1"));
@@ -193,32 +198,32 @@ void ConfigurePageTest::leavingThePageDropsEditsNotApplied()
 
 void ConfigurePageTest::appliedEditsStayAfterAPageSwitch()
 {
-    selectTab(PageBook::Configure);
+    QVERIFY(f->clickTab(PageBook::Configure));
     page().EditQuartz->setText("50000");
-    page().ButConfigNowClick();
-    selectTab(PageBook::Preferences);
-    selectTab(PageBook::Configure);
+    configureNow();
+    QVERIFY(f->clickTab(PageBook::Preferences));
+    QVERIFY(f->clickTab(PageBook::Configure));
     QCOMPARE(page().EditQuartz->text(), QString("50000,000"));
 }
 
 void ConfigurePageTest::switchingBetweenTheOtherPagesLeavesTheFieldsAlone()
 {
-    selectTab(PageBook::Configure);
-    selectTab(PageBook::DdsControl);
+    QVERIFY(f->clickTab(PageBook::Configure));
+    QVERIFY(f->clickTab(PageBook::DdsControl));
     page().EditQuartz->setText("1234");
-    selectTab(PageBook::Preferences);
-    selectTab(PageBook::DdsControl);
+    QVERIFY(f->clickTab(PageBook::Preferences));
+    QVERIFY(f->clickTab(PageBook::DdsControl));
     QCOMPARE(page().EditQuartz->text(), QString("1234"));
 }
 
 void ConfigurePageTest::portChoiceTakesEffectOnTheClickAndSurvivesAPageSwitch()
 {
-    selectTab(PageBook::Configure);
+    QVERIFY(f->clickTab(PageBook::Configure));
     f->lptBytes[2].clear();
-    page().RadioGroupLPT->SetItemIndex(1);
+    QVERIFY(MainFormFixture::clickEntry(page().RadioGroupLPT, 1));
     QCOMPARE(f->chip().PortIndex(), qint16(2));
     QVERIFY(f->lptBytes[2].isEmpty());
-    selectTab(PageBook::DdsControl);
+    QVERIFY(f->clickTab(PageBook::DdsControl));
     QCOMPARE(page().RadioGroupLPT->ItemIndex(), 1);
     f->form->Entry().TuneFreq1(3800);
     QCOMPARE(f->lptBytes[2].size(), 101);
@@ -227,8 +232,7 @@ void ConfigurePageTest::portChoiceTakesEffectOnTheClickAndSurvivesAPageSwitch()
 
 void ConfigurePageTest::enterInQuartzOrBitsChangesNothing()
 {
-    f->showActive();
-    selectTab(PageBook::Configure);
+    QVERIFY(f->clickTab(PageBook::Configure));
     const qsizetype before = f->lptBytes[1].size();
     for (TEnterEdit *field : {page().EditQuartz, page().EditBits}) {
         field->setText("12");
@@ -241,8 +245,7 @@ void ConfigurePageTest::enterInQuartzOrBitsChangesNothing()
 
 void ConfigurePageTest::portEntriesShowTheGroupsHintAndTheDevicesStayBelow()
 {
-    f->showActive();
-    selectTab(PageBook::Configure);
+    QVERIFY(f->clickTab(PageBook::Configure));
     for (QRadioButton *entry : page().RadioGroupLPT->findChildren<QRadioButton *>()) {
         // The event the pointer resting over the entry brings.
         const QPoint at = entry->rect().center();

@@ -5,7 +5,6 @@
 #include "inputs/EnterEdit.h"
 #include "tuning/FrequencyEntry.h"
 
-#include <QAction>
 #include <QDir>
 #include <QLabel>
 #include <QListView>
@@ -43,11 +42,30 @@ private:
     TFrequencyDataBase &db() { return f->form->FrequencyDataBase(); }
     QStringList lines() { return db().lines(); }
     QString records() { return db().Records->text(); }
+    // "> Store" is on the main window, which must show for the click.
     void store(long double frequency, const QString &description)
     {
+        f->form->show();
         f->form->Entry().TuneFreq1(frequency);
         f->dialogs.textAnswers.push_back(description);
-        db().ButtonDbAddClick();
+        QTest::mouseClick(f->find<QPushButton>("ButtonDbAdd"), Qt::LeftButton);
+    }
+    // A button of the database window, which must show for the click.
+    void click(QPushButton *button)
+    {
+        QVERIFY(button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    // Qt 6.4's QTest::mouseDClick alone sends only the double-click event, without the first
+    // click's press and release that a real double click brings.
+    void doubleClickLine(int row)
+    {
+        QWidget *viewport = db().ListBox->viewport();
+        const QPoint at = db().ListBox->visualRect(db().ListBox->model()->index(row, 0)).center();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
     }
     void selectRows(const QList<int> &rows, int current)
     {
@@ -113,8 +131,10 @@ void DatabaseWindowTest::storingBuildsTheLineAndKeepsTheOrder()
 void DatabaseWindowTest::storingTheSameLineInOtherCaseKeepsOne()
 {
     f->start();
+    db().show();
     store(3703, "Test");
-    QVERIFY(db().ButSaveClick());
+    click(db().ButSave);
+    QCOMPARE(f->dialogs.errors, QStringList());
     store(3703, "TEST");
     store(3703, "Test");
     QCOMPARE(lines().size(), 1);
@@ -125,8 +145,9 @@ void DatabaseWindowTest::storingTheSameLineInOtherCaseKeepsOne()
 void DatabaseWindowTest::cancelStoresNothing()
 {
     f->start();
+    f->form->show();
     f->dialogs.textAnswers.push_back(QString()); // Cancel
-    db().ButtonDbAddClick();
+    QTest::mouseClick(f->find<QPushButton>("ButtonDbAdd"), Qt::LeftButton);
     QCOMPARE(f->dialogs.prompts, QStringList{"Please enter a description"});
     QVERIFY(lines().isEmpty());
     QVERIFY(!db().Changed());
@@ -154,8 +175,8 @@ void DatabaseWindowTest::recallWidensTheBandOnlyWhenNeeded()
     QFETCH(QStringList, messages);
     f->writeFile(".DB", line + "\r\n");
     f->start();
-    db().ListBox->setCurrentIndex(db().ListBox->model()->index(0, 0));
-    db().ListBoxDblClick();
+    db().show();
+    doubleClickLine(0);
     const long double expected = tuned < 0 ? f->chip().GetHardwareMin() : tuned;
     QCOMPARE(f->chip().Frequency1(), expected);
     QCOMPARE(double(f->chip().GetUserMax()), bandTop);
@@ -166,13 +187,15 @@ void DatabaseWindowTest::linesStoredWithAPointRecallTheirWholeFrequency()
 {
     f->separator = QChar('.');
     f->start();
+    db().show();
     store(3703.625L, "fine");
-    QVERIFY(db().ButSaveClick());
+    click(db().ButSave);
+    QCOMPARE(f->dialogs.errors, QStringList());
     f->restart();
     QCOMPARE(lines(), QStringList{"    3703.625   fine"});
-    db().ListBox->setCurrentIndex(db().ListBox->model()->index(0, 0));
     f->form->Entry().TuneFreq1(3500);
-    db().ListBoxDblClick();
+    db().show();
+    doubleClickLine(0);
     QCOMPARE(f->chip().Frequency1(), 3703.625L);
 }
 
@@ -199,7 +222,7 @@ void DatabaseWindowTest::deleteSelectsTheNextLineAndCountsAsAChange()
     db().show();
     QApplication::setActiveWindow(&db());
     selectRows(selected, current);
-    db().ButtonDeleteClick();
+    click(db().ButtonDelete);
     QStringList descriptions;
     for (const QString &line : lines())
         descriptions << line.mid(15);
@@ -264,24 +287,27 @@ void DatabaseWindowTest::failedSaveKeepsTheWindowTheChangesAndTheOldFile()
 void DatabaseWindowTest::savedLinesLoadBackUnchanged()
 {
     f->start();
+    db().show();
     f->chip().SetUserLimits(1, 21999);
     store(3703, "Test");
     store(14074, "FT8");
     store(7040, "");
-    QVERIFY(db().ButSaveClick());
+    click(db().ButSave);
     QCOMPARE(f->readFile(".DB"),
              QByteArray("    3703,000   Test\r\n    7040,000   \r\n   14074,000   FT8\r\n"));
-    QVERIFY(db().ButLoadClick());
+    click(db().ButLoad);
     QCOMPARE(lines(),
              QStringList({"    3703,000   Test", "    7040,000    ", "   14074,000   FT8"}));
     QVERIFY(!db().Changed());
+    QCOMPARE(f->dialogs.errors, QStringList());
 
     db().ListBox->selectAll();
-    db().ButtonDeleteClick();
-    QVERIFY(db().ButSaveClick());
+    click(db().ButtonDelete);
+    click(db().ButSave);
     QCOMPARE(f->readFile(".DB"), QByteArray());
-    QVERIFY(db().ButLoadClick());
+    click(db().ButLoad);
     QVERIFY(lines().isEmpty());
+    QCOMPARE(f->dialogs.errors, QStringList());
 }
 
 void DatabaseWindowTest::fileWithLineFeedsOnlyKeepsEveryEntry()
@@ -325,13 +351,14 @@ void DatabaseWindowTest::f2ShowsTheHiddenWindowWithoutTouchingFreq1()
 void DatabaseWindowTest::openingRestoresAMinimisedWindowAndLeavesAShownOne()
 {
     f->start();
-    QAction *open = f->find<QAction>("Database1");
+    f->showActive();
     db().showMinimized();
-    open->trigger();
+    QVERIFY(f->chooseFromMenuBar(Qt::Key_A, Qt::Key_O)); // Data base > Open
     QVERIFY(!db().isMinimized());
     QVERIFY(db().isVisible());
     const QRect before = db().geometry();
-    open->trigger();
+    f->showActive(); // back on the main window
+    QTest::keyClick(f->form.get(), Qt::Key_F2);
     QCOMPARE(db().geometry(), before);
 }
 

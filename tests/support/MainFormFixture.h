@@ -10,8 +10,14 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMenu>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QStyleOptionButton>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -85,6 +91,71 @@ public:
     }
 
     TDdsChip &chip() { return form->DdsChip(); }
+
+    // Opens a menu of the menu bar and picks one of its entries by their underlined letters,
+    // as typed on the active main window. False when no menu opened.
+    bool chooseFromMenuBar(Qt::Key menuLetter, Qt::Key entryLetter)
+    {
+        QTest::keyClick(form.get(), menuLetter, Qt::AltModifier);
+        if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }))
+            return false;
+        QTest::keyClick(QApplication::activePopupWidget(), entryLetter);
+        return true;
+    }
+
+    // Right-clicks a point of the shown main window, in its coordinates, and returns the popup
+    // menu once it shows. Sent to the window, as the window system does, so that it becomes a
+    // context menu event.
+    QMenu *rightClick(QPoint at)
+    {
+        auto *menu = find<QMenu>("PopupMenuMain");
+        // A control's own menu would run modally inside the click: closed, so that the test
+        // fails rather than hangs.
+        QTimer foreignMenu;
+        foreignMenu.setSingleShot(true);
+        QObject::connect(&foreignMenu, &QTimer::timeout, [menu] {
+            QWidget *open = QApplication::activePopupWidget();
+            if (open && open != menu) {
+                qWarning("a control opened a menu of its own");
+                open->close();
+            }
+        });
+        foreignMenu.start(500);
+        QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, at);
+        return QTest::qWaitFor([menu] { return menu->isVisible(); }, 1000) ? menu : nullptr;
+    }
+
+    // Right-clicks a free spot of the DDS page and clicks the named entry of the popup menu.
+    bool chooseFromPopupMenu(const QString &entry)
+    {
+        QMenu *menu = rightClick(find<QWidget>("MainPanel")->mapTo(form.get(), QPoint(150, 110)));
+        if (!menu)
+            return false;
+        QTest::mouseClick(menu, Qt::LeftButton, {},
+                          menu->actionGeometry(find<QAction>(entry)).center());
+        return true;
+    }
+
+    // Clicks the tab of that page in the strip along the bottom edge; true when the page shows.
+    bool clickTab(int page)
+    {
+        auto *tabs = find<QTabBar>("TabSet1");
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+        return find<QStackedWidget>("Notebook1")->currentIndex() == page;
+    }
+
+    // Clicks the round indicator of a group's entry, as the user picks it; true when checked.
+    static bool clickEntry(QWidget *group, int index)
+    {
+        QRadioButton *button =
+            group->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly).at(index);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect indicator =
+            button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
+        QTest::mouseClick(button, Qt::LeftButton, {}, indicator.center());
+        return button->isChecked();
+    }
 
     // The loads of a register so far, as a chip on that port would count its load strobes.
     int loads(int port = 1) const
