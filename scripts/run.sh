@@ -6,6 +6,6 @@ scripts/setup.sh
 scripts/build.sh build
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display found: starting QUILMO on a virtual display (xvfb-run)." >&2
-    exec xvfb-run -a build/src/quilmo
+    exec xvfb-run -a build/src/app/quilmo
 fi
-exec build/src/quilmo
+exec build/src/app/quilmo

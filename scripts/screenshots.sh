@@ -8,7 +8,7 @@ scripts/build.sh build
 out=$PWD/docs/screenshots
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
-cp build/src/quilmo build/src/quilmo.HLP "$work/"
+cp build/src/app/quilmo build/src/app/quilmo.HLP "$work/"
 printf '%s\r\n' "    3573,000   FT8 80 m" "    3650,000   Club net" "    3699,500   Beacon" \
     "    7040,000   WSPR 40 m" "    7074,000   FT8 40 m" "   14074,000   FT8 20 m" > "$work/quilmo.DB"
 

@@ -1,10 +1,10 @@
 #include "app/ChipSettings.h"
 
-#include "app/IniFile.h"
-#include "chip/DdsChip.h"
-#include "inputs/RadioGroup.h"
-#include "tuning/FrequencyEntry.h"
-#include "tuning/NumberConverter.h"
+#include "core/files/IniFile.h"
+#include "core/chip/DdsChip.h"
+#include "gui/inputs/RadioGroup.h"
+#include "gui/tuning/FrequencyEntry.h"
+#include "core/tuning/NumberConverter.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "app/FrameSettings.h"
 
-#include "app/HintSwitch.h"
-#include "app/IniFile.h"
-#include "chip/DdsChip.h"
-#include "chip/LptPorts.h"
-#include "inputs/RadioGroup.h"
+#include "gui/shell/HintSwitch.h"
+#include "core/files/IniFile.h"
+#include "core/chip/DdsChip.h"
+#include "core/chip/LptPorts.h"
+#include "gui/inputs/RadioGroup.h"
 
 #include <QAction>
 #include <QWidget>

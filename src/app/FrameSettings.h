@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/FileNames.h"
+#include "core/files/FileNames.h"
 
 class IniFile;
 class LptPorts;

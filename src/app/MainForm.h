@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/FileNames.h"
-#include "app/HelpViewer.h"
-#include "database/DatabasePlacement.h"
-#include "tuning/NumberConverter.h"
+#include "core/files/FileNames.h"
+#include "gui/shell/HelpViewer.h"
+#include "core/database/DatabasePlacement.h"
+#include "core/tuning/NumberConverter.h"
 
 #include <QMainWindow>
 

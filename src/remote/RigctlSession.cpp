@@ -2,7 +2,7 @@
 
 #include "remote/ModePassbands.h"
 #include "remote/RemoteRig.h"
-#include "tuning/NumberText.h"
+#include "core/tuning/NumberText.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,5 +1,5 @@
-#include "chip/DdsChip.h"
-#include "chip/SimulatedChip.h"
+#include "core/chip/DdsChip.h"
+#include "core/chip/SimulatedChip.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "MainFormFixture.h"
 #include "ReadOnlyFolder.h"
 #include "SmallDisk.h"
-#include "database/FrequencyDataBase.h"
+#include "gui/database/FrequencyDataBase.h"
 
 #include <QDir>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "MainFormFixture.h"
-#include "chip/ConfigurePage.h"
-#include "inputs/EnterEdit.h"
+#include "gui/chip/ConfigurePage.h"
+#include "gui/inputs/EnterEdit.h"
 
 // Settings files that a user, a crash or another program may leave behind: the program starts
 // with defaults or clamped values and the messages a typed value would give, never crashes,

@@ -1,9 +1,9 @@
 #include "MainFormFixture.h"
-#include "app/PageBook.h"
-#include "database/FrequencyDataBase.h"
-#include "inputs/EnterEdit.h"
-#include "inputs/RadioGroup.h"
-#include "tuning/FrequencyEntry.h"
+#include "gui/shell/PageBook.h"
+#include "gui/database/FrequencyDataBase.h"
+#include "gui/inputs/EnterEdit.h"
+#include "gui/inputs/RadioGroup.h"
+#include "gui/tuning/FrequencyEntry.h"
 
 #include <QLabel>
 #include <QPushButton>

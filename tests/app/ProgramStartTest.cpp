@@ -51,8 +51,8 @@ void ProgramStartTest::firstStartWritesItsFilesWhenItEnds()
     QFile ini(folder.filePath("quilmo.INI"));
     QVERIFY(ini.open(QIODevice::ReadOnly));
     const QByteArray settings = ini.readAll();
-    for (const QString &setting : {"Freq1=3703,000", "Freq0=3750,000", "UserMin=3500,000",
-                                   "UserMax=4000,000", "Quartz=55000,000"}) {
+    for (const char *setting : {"Freq1=3703,000", "Freq0=3750,000", "UserMin=3500,000",
+                                "UserMax=4000,000", "Quartz=55000,000"}) {
         QVERIFY2(settings.contains(QString(setting).replace(",", separator).toUtf8()),
                  settings.constData());
     }

@@ -1,8 +1,8 @@
 #include "FakeDialogs.h"
-#include "app/Dialogs.h"
-#include "chip/DdsChip.h"
-#include "chip/PortOutput.h"
-#include "tuning/NumberConverter.h"
+#include "core/Dialogs.h"
+#include "core/chip/DdsChip.h"
+#include "core/chip/PortOutput.h"
+#include "core/tuning/NumberConverter.h"
 
 #include <benchmark/benchmark.h>
 

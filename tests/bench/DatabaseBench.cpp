@@ -3,9 +3,9 @@
 #include "FakeDialogs.h"
 #include "FakeModalRunner.h"
 #include "app/MainForm.h"
-#include "chip/LptPorts.h"
-#include "chip/SimulatedChip.h"
-#include "database/FrequencyDataBase.h"
+#include "core/chip/LptPorts.h"
+#include "core/chip/SimulatedChip.h"
+#include "gui/database/FrequencyDataBase.h"
 
 #include <QApplication>
 #include <QFile>

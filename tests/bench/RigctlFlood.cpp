@@ -5,7 +5,7 @@
 
 #include "FloodProbe.h"
 #include "MainFormFixture.h"
-#include "remote/RemoteControl.h"
+#include "gui/remote/RemoteControl.h"
 
 #include <QApplication>
 #include <QTcpServer>

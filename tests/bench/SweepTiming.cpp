@@ -5,13 +5,13 @@
 #include "FakeDialogs.h"
 #include "FakeModalRunner.h"
 #include "app/MainForm.h"
-#include "chip/DdsChip.h"
-#include "chip/LptPorts.h"
-#include "chip/SimulatedChip.h"
-#include "inputs/EnterComboBox.h"
-#include "inputs/EnterEdit.h"
-#include "inputs/KeySpeedButton.h"
-#include "tuning/SweepControl.h"
+#include "core/chip/DdsChip.h"
+#include "core/chip/LptPorts.h"
+#include "core/chip/SimulatedChip.h"
+#include "gui/inputs/EnterComboBox.h"
+#include "gui/inputs/EnterEdit.h"
+#include "gui/inputs/KeySpeedButton.h"
+#include "gui/tuning/SweepControl.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

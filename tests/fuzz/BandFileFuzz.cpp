@@ -1,5 +1,5 @@
 #include "FuzzCheck.h"
-#include "bands/BandFile.h"
+#include "core/bands/BandFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

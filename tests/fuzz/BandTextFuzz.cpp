@@ -1,5 +1,5 @@
 #include "FuzzCheck.h"
-#include "tuning/BandText.h"
+#include "core/tuning/BandText.h"
 
 #include <QString>
 

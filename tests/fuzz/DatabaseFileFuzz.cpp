@@ -1,5 +1,5 @@
 #include "FuzzCheck.h"
-#include "database/DatabaseText.h"
+#include "core/database/DatabaseText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -1,5 +1,5 @@
 #include "FuzzCheck.h"
-#include "database/DatabaseText.h"
+#include "core/database/DatabaseText.h"
 
 #include <QString>
 

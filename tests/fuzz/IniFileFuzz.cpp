@@ -1,5 +1,5 @@
 #include "FuzzCheck.h"
-#include "app/IniFile.h"
+#include "core/files/IniFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

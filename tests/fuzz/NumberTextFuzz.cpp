@@ -1,5 +1,5 @@
 #include "FuzzCheck.h"
-#include "tuning/NumberText.h"
+#include "core/tuning/NumberText.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ModalRunner.h"
+#include "gui/shell/ModalRunner.h"
 
 #include <QDialog>
 #include <QStringList>

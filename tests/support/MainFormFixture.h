@@ -4,9 +4,9 @@
 #include "FakeModalRunner.h"
 #include "RecordingPort.h"
 #include "app/MainForm.h"
-#include "chip/DdsChip.h"
-#include "chip/LptPorts.h"
-#include "chip/SimulatedChip.h"
+#include "core/chip/DdsChip.h"
+#include "core/chip/LptPorts.h"
+#include "core/chip/SimulatedChip.h"
 
 #include <QApplication>
 #include <QFile>

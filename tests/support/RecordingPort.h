@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chip/PortDevice.h"
-#include "chip/PortOutput.h"
+#include "core/chip/PortDevice.h"
+#include "core/chip/PortOutput.h"
 
 #include <QByteArray>
 

@@ -1,0 +1,199 @@
+#include "core/chip/DdsChip.h"
+
+#include "core/chip/FrequencyFormat.h"
+#include "core/chip/PortOutput.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr long double QuartzMin = 0.001L;
+constexpr long double QuartzMax = 900000;
+constexpr long double MinimumBandWidth = 0.001L;
+constexpr long double HardwareMaxFactor = 0.4L;
+
+enum PortLine : quint8 { SerialClock = 0, SerialData = 1, LoadStrobe = 2, RegisterSelect = 3 };
+
+} // namespace
+
+TDdsChip::TDdsChip(QChar decimalSeparator, PortOutput *output)
+    : output(output), decimalSeparator(decimalSeparator)
+{
+    Recalculate();
+    SetUserLimits(HardwareMin, HardwareMax);
+    SetFrequency1(HardwareMin);
+    SetFrequency0(HardwareMin);
+}
+
+void TDdsChip::SetLptPort(int portNumber)
+{
+    switch (portNumber) {
+    case 1:
+        FPortAddress = Lpt1Address;
+        break;
+    case 2:
+        FPortAddress = Lpt2Address;
+        break;
+    default:
+        FPortAddress = 0;
+    }
+    FPortIndex = FPortAddress != 0 ? static_cast<qint16>(portNumber) : 0;
+}
+
+void TDdsChip::WritePortByte(quint8 value)
+{
+    if (FPortIndex <= 0)
+        return;
+    FPortShadow = value;
+    if (output)
+        output->writeByte(FPortAddress, value);
+}
+
+void TDdsChip::SetPortBit(quint8 bitNumber)
+{
+    if (FPortIndex > 0 && bitNumber <= 7)
+        WritePortByte(FPortShadow | (1u << bitNumber));
+}
+
+void TDdsChip::ClearPortBit(quint8 bitNumber)
+{
+    if (FPortIndex > 0 && bitNumber <= 7)
+        WritePortByte(FPortShadow & ~(1u << bitNumber));
+}
+
+void TDdsChip::ShiftOutWord(int registerNumber, qint32 word, qint16 count)
+{
+    if (count > 32)
+        count = 32;
+    if (registerNumber % 2 != 0)
+        SetPortBit(RegisterSelect);
+    else
+        ClearPortBit(RegisterSelect);
+    ClearPortBit(SerialClock);
+    ClearPortBit(LoadStrobe);
+    const auto bits = static_cast<quint32>(word);
+    for (int bit = count - 1; bit >= 0; --bit) {
+        if ((bits >> bit) & 1u)
+            SetPortBit(SerialData);
+        else
+            ClearPortBit(SerialData);
+        SetPortBit(SerialClock);
+        ClearPortBit(SerialClock);
+    }
+    SetPortBit(LoadStrobe);
+    ClearPortBit(LoadStrobe);
+    if (FPortIndex > 0 && output)
+        output->endLoad(FPortAddress);
+}
+
+void TDdsChip::SetQuartz(long double value)
+{
+    FQuartz = Limit(value, QuartzMin, QuartzMax);
+    show(QuartzEdit, FQuartz);
+    Recalculate();
+}
+
+void TDdsChip::SetDivMul(tDivMul value)
+{
+    if (value == FDivMul)
+        return;
+    FDivMul = value;
+    Recalculate();
+}
+
+void TDdsChip::SetDivider(qint32 value)
+{
+    FDivider = std::clamp<qint32>(value, 1, 128);
+    if (DividerEdit)
+        DividerEdit(QString::number(FDivider));
+    Recalculate();
+}
+
+void TDdsChip::SetBits(qint32 value)
+{
+    FBits = static_cast<qint16>(std::clamp<qint32>(value, 1, 32));
+    if (BitsEdit)
+        BitsEdit(QString::number(FBits));
+    Recalculate();
+}
+
+void TDdsChip::Recalculate()
+{
+    FClock = FDivMul == tDivMul::Divide ? FQuartz / FDivider : FQuartz * FDivider;
+    // Exactly 2^Bits: the tuning words' ties to even depend on it.
+    FTwoPowBits = std::ldexp(1.0L, FBits);
+    show(ClockLabel, FClock);
+    HardwareMin = FClock / FTwoPowBits;
+    HardwareMax = FClock * HardwareMaxFactor;
+    show(HardwareMinLabel, HardwareMin);
+    show(HardwareMaxLabel, HardwareMax);
+    SetUserLimits(HardwareMin, HardwareMax);
+}
+
+void TDdsChip::SetUserLimits(long double minimum, long double maximum)
+{
+    if (minimum > maximum)
+        std::swap(minimum, maximum);
+    if (!(maximum > minimum + MinimumBandWidth))
+        maximum = minimum + MinimumBandWidth;
+    UserMin = Limit(minimum, HardwareMin, HardwareMax);
+    UserMax = Limit(maximum, HardwareMin, HardwareMax);
+    show(UserMinLabel, UserMin);
+    show(UserMaxLabel, UserMax);
+    DoUserMinMaxChange();
+    // Read only now: the event handler may have moved Frequency1.
+    SetFrequency1(Limit(FFrequency1, UserMin, UserMax));
+    SetFrequency0(Limit(FFrequency0, UserMin, UserMax));
+}
+
+void TDdsChip::DoUserMinMaxChange()
+{
+    if (OnUserMinMaxChange)
+        OnUserMinMaxChange(this);
+}
+
+void TDdsChip::SetFrequency1(long double value)
+{
+    FFrequency1 = Limit(value, UserMin, UserMax);
+    LoadFrequency(1);
+    show(Frequency1Edit, FFrequency1);
+}
+
+void TDdsChip::SetFrequency0(long double value)
+{
+    FFrequency0 = Limit(value, UserMin, UserMax);
+    LoadFrequency(0);
+    show(Frequency0Edit, FFrequency0);
+}
+
+qint32 TDdsChip::TuningWord(long double frequency) const
+{
+    const long double cycles = (frequency / FClock) * FTwoPowBits;
+    return static_cast<qint32>(std::llrint(cycles)); // nearest, ties to even
+}
+
+void TDdsChip::LoadFrequency(int registerNumber)
+{
+    const long double frequency = registerNumber == 1 ? FFrequency1 : FFrequency0;
+    ShiftOutWord(registerNumber, TuningWord(frequency), FBits);
+}
+
+long double TDdsChip::Limit(long double value, long double low, long double high)
+{
+    if (low > value)
+        return low;
+    if (high >= value)
+        return value;
+    return high;
+}
+
+QString TDdsChip::FreqToStr(long double value) const
+{
+    return formatFrequency(value, decimalSeparator);
+}
+
+void TDdsChip::show(const TextLink &link, long double value) const
+{
+    if (link)
+        link(FreqToStr(value));
+}

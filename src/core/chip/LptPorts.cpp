@@ -1,0 +1,128 @@
+#include "core/chip/LptPorts.h"
+
+#include "core/chip/DdsChip.h"
+#include "core/chip/SimulatedChip.h"
+
+LptPorts::LptPorts(DeviceOpener opener) : opener(std::move(opener))
+{
+    for (int port = 1; port <= Count; ++port)
+        entry(port)->name = defaultDeviceName(port);
+}
+
+LptPorts::~LptPorts() = default;
+
+QString LptPorts::defaultDeviceName(int portNumber)
+{
+    return QStringLiteral("/dev/parport%1").arg(portNumber - 1);
+}
+
+void LptPorts::setDeviceName(int portNumber, const QString &name)
+{
+    Entry *e = entry(portNumber);
+    if (!e || e->name == name)
+        return;
+    e->name = name;
+    e->device.reset();
+    e->note.clear();
+}
+
+QString LptPorts::deviceName(int portNumber) const
+{
+    const Entry *e = entry(portNumber);
+    return e ? e->name : QString();
+}
+
+void LptPorts::open(int portNumber)
+{
+    if (Entry *e = entry(portNumber))
+        deviceOf(*e);
+}
+
+QString LptPorts::describe(int portNumber) const
+{
+    const Entry *e = entry(portNumber);
+    if (!e)
+        return {};
+    if (!e->device)
+        return QStringLiteral("%1 (not used yet)").arg(e->name);
+    if (e->note.isEmpty())
+        return e->device->description();
+    return QStringLiteral("%1 (%2)").arg(e->device->description(), e->note);
+}
+
+const SimulatedChip *LptPorts::simulation(int portNumber) const
+{
+    const Entry *e = entry(portNumber);
+    return e ? dynamic_cast<const SimulatedChip *>(e->device.get()) : nullptr;
+}
+
+void LptPorts::writeByte(quint16 address, quint8 value)
+{
+    Entry *e = entryAt(address);
+    if (!e)
+        return;
+    if (!deviceOf(*e).write(value)) {
+        replaceAfterFailure(*e);
+        e->device->write(value);
+    }
+}
+
+void LptPorts::endLoad(quint16 address)
+{
+    Entry *e = entryAt(address);
+    if (e && !deviceOf(*e).flush())
+        replaceAfterFailure(*e);
+}
+
+LptPorts::Entry *LptPorts::entryAt(quint16 address)
+{
+    switch (address) {
+    case TDdsChip::Lpt1Address:
+        return entry(1);
+    case TDdsChip::Lpt2Address:
+        return entry(2);
+    default:
+        return nullptr;
+    }
+}
+
+LptPorts::Entry *LptPorts::entry(int portNumber)
+{
+    return portNumber >= 1 && portNumber <= Count ? &entries[portNumber - 1] : nullptr;
+}
+
+const LptPorts::Entry *LptPorts::entry(int portNumber) const
+{
+    return portNumber >= 1 && portNumber <= Count ? &entries[portNumber - 1] : nullptr;
+}
+
+PortDevice &LptPorts::deviceOf(Entry &e)
+{
+    if (!e.device) {
+        PortDeviceOpening opening = opener(e.name);
+        e.device = std::move(opening.device);
+        e.note = opening.note;
+        if (!e.device)
+            e.device = std::make_unique<SimulatedChip>();
+        if (!opening.problem.isEmpty())
+            report(opening.problem);
+    }
+    return *e.device;
+}
+
+void LptPorts::replaceAfterFailure(Entry &e)
+{
+    const QString error = e.device->error();
+    report(QStringLiteral("Writing to %1 failed: %2.\nThe device may have been removed. QUILMO "
+                          "drives a simulated chip in its place for the rest of this run.")
+               .arg(e.device->description(),
+                    error.isEmpty() ? QStringLiteral("unknown error") : error));
+    e.device = std::make_unique<SimulatedChip>();
+    e.note = QStringLiteral("%1 failed").arg(e.name);
+}
+
+void LptPorts::report(const QString &message)
+{
+    if (problemReport)
+        problemReport(message);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/chip/PortDeviceFactory.h"
+#include "core/chip/PortOutput.h"
+
+#include <array>
+#include <functional>
+
+class SimulatedChip;
+
+// The two printer-port entries LPT1 (address hex 378) and LPT2 (hex 37C), each driving the
+// device its name picks. A device is opened at its first use; one that cannot be opened, or
+// fails later, is reported once and replaced by the simulated chip for the rest of the run.
+class LptPorts : public PortOutput {
+public:
+    using DeviceOpener = std::function<PortDeviceOpening(const QString &name)>;
+    using ProblemReport = std::function<void(const QString &message)>;
+
+    static constexpr int Count = 2;
+
+    explicit LptPorts(DeviceOpener opener = openPortDevice);
+    ~LptPorts() override;
+
+    // Port numbers are 1 and 2; other numbers are ignored. Renaming closes the old device.
+    void setDeviceName(int portNumber, const QString &name);
+    QString deviceName(int portNumber) const;
+    static QString defaultDeviceName(int portNumber);
+
+    void setProblemReport(ProblemReport report) { problemReport = std::move(report); }
+
+    // Opens the entry's device now, if it is not open yet.
+    void open(int portNumber);
+    // What the entry drives, for the user.
+    QString describe(int portNumber) const;
+    // The simulated chip the entry drives, or null when it drives something else.
+    const SimulatedChip *simulation(int portNumber) const;
+
+    void writeByte(quint16 address, quint8 value) override;
+    void endLoad(quint16 address) override;
+
+private:
+    struct Entry {
+        QString name;
+        std::unique_ptr<PortDevice> device;
+        QString note;
+    };
+
+    Entry *entryAt(quint16 address);
+    Entry *entry(int portNumber);
+    const Entry *entry(int portNumber) const;
+    PortDevice &deviceOf(Entry &e);
+    void replaceAfterFailure(Entry &e);
+    void report(const QString &message);
+
+    DeviceOpener opener;
+    ProblemReport problemReport;
+    std::array<Entry, Count> entries;
+};

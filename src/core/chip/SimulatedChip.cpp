@@ -1,0 +1,48 @@
+#include "core/chip/SimulatedChip.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr quint8 SerialClock = 0x01;
+constexpr quint8 SerialData = 0x02;
+constexpr quint8 LoadStrobe = 0x04;
+constexpr quint8 RegisterSelect = 0x08;
+
+bool rises(quint8 before, quint8 after, quint8 line)
+{
+    return !(before & line) && (after & line);
+}
+
+} // namespace
+
+bool SimulatedChip::write(quint8 value)
+{
+    const quint8 before = dataLines;
+    dataLines = value;
+    if (rises(before, value, SerialClock)) {
+        shiftRegister = (shiftRegister << 1) | ((value & SerialData) ? 1u : 0u);
+        ++bitsShifted;
+    }
+    if (rises(before, value, LoadStrobe)) {
+        Register &target = registers[(value & RegisterSelect) ? 1 : 0];
+        const int bits = std::min(bitsShifted, 32);
+        const quint64 mask = bits == 0 ? 0 : (~quint64{0} >> (64 - bits));
+        target.word = static_cast<quint32>(shiftRegister & mask);
+        target.bits = bitsShifted;
+        ++target.loads;
+        bitsShifted = 0;
+    }
+    return true;
+}
+
+QString SimulatedChip::description() const
+{
+    return QStringLiteral("simulated chip");
+}
+
+long double SimulatedChip::frequency(int registerNumber, long double clock) const
+{
+    const Register &r = reg(registerNumber);
+    return r.word * clock / std::ldexp(1.0L, std::min(r.bits, 32));
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/chip/PortDevice.h"
+
+#include <array>
+
+// A DDS chip on the data lines, decoded as the hardware would: the data bit (D1) is taken
+// on the rising edge of the serial clock (D0), and the bits shifted in since the last load
+// are latched on the rising edge of the load strobe (D2) into the register that D3 selects.
+class SimulatedChip : public PortDevice {
+public:
+    struct Register {
+        quint32 word = 0;  // the low 32 bits shifted in before the latch
+        int bits = 0;      // how many bits were shifted in for that latch
+        quint64 loads = 0; // how many latches this register has seen
+    };
+
+    bool write(quint8 value) override;
+    bool flush() override { return true; }
+    QString description() const override;
+
+    const Register &reg(int registerNumber) const { return registers.at(registerNumber & 1); }
+    quint8 lines() const { return dataLines; }
+
+    // The output frequency of a register for a chip clock, in the clock's unit.
+    long double frequency(int registerNumber, long double clock) const;
+
+private:
+    quint8 dataLines = 0x60;
+    quint64 shiftRegister = 0;
+    int bitsShifted = 0;
+    std::array<Register, 2> registers{};
+};

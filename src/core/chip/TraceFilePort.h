@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/chip/PortDevice.h"
+
+#include <QByteArray>
+#include <QFile>
+
+#include <memory>
+
+// Appends every byte written to a file, one raw byte each, to check a wiring or a change
+// without hardware. A load's bytes reach the file at its end.
+class TraceFilePort : public PortDevice {
+public:
+    // Opens the file for appending; null with the reason in error when that fails.
+    static std::unique_ptr<TraceFilePort> open(const QString &path, QString &error);
+
+    bool write(quint8 value) override;
+    bool flush() override;
+    QString description() const override;
+    QString error() const override { return file.errorString(); }
+
+private:
+    explicit TraceFilePort(const QString &path);
+
+    QFile file;
+    QByteArray pending;
+};

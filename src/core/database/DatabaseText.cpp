@@ -1,0 +1,75 @@
+#include "core/database/DatabaseText.h"
+
+#include "core/files/TextLines.h"
+
+namespace {
+
+constexpr int MaxLineLength = 255;
+const QString Gap = QStringLiteral("   ");
+
+bool isFieldCharacter(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || c == u',' || c == u'.';
+}
+
+char16_t asciiLower(char16_t c)
+{
+    return c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c;
+}
+
+} // namespace
+
+QString databaseLine(const QString &frequencyText, const QString &description)
+{
+    return frequencyText.rightJustified(FrequencyFieldWidth, u' ') + Gap +
+           firstCharacters(description, MaxDescriptionLength);
+}
+
+QString FrequencyField(QStringView line)
+{
+    qsizetype start = 0;
+    while (start < line.size() && line[start] == u' ')
+        ++start;
+    qsizetype end = start;
+    while (end < line.size() && isFieldCharacter(line[end]))
+        ++end;
+    return line.mid(start, end - start).toString();
+}
+
+QString normalisedDatabaseLine(QStringView line)
+{
+    const QString field = FrequencyField(line);
+    QString rest = line.toString();
+    if (!field.isEmpty())
+        rest.remove(rest.indexOf(field), field.size()); // where it stands: after the blanks
+    qsizetype blanks = 0;
+    while (rest.size() - blanks > 1 && rest[blanks] == u' ')
+        ++blanks;
+    return field.rightJustified(FrequencyFieldWidth, u' ') + Gap + rest.mid(blanks);
+}
+
+QStringList databaseFileLines(const QByteArray &text)
+{
+    return textLines(text, "\x1a", MaxLineLength);
+}
+
+QByteArray databaseFileText(const QStringList &lines)
+{
+    return crlfText(lines);
+}
+
+bool databaseOrder(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) < 0;
+}
+
+bool sameIgnoringCase(const QString &a, const QString &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (asciiLower(a[i].unicode()) != asciiLower(b[i].unicode()))
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,67 @@
+#include "core/files/FileNames.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+namespace {
+
+// Permission bits do not tell about read-only mounts, ACLs or root; a trial file does.
+bool acceptsNewFiles(const QString &folder)
+{
+    QTemporaryFile trial(QDir(folder).filePath(QStringLiteral(".quilmo-XXXXXX")));
+    return trial.open();
+}
+
+} // namespace
+
+QString replaceExtension(const QString &path, const QString &extension)
+{
+    const qsizetype nameStart = path.lastIndexOf(QLatin1Char('/')) + 1;
+    const qsizetype point = path.lastIndexOf(QLatin1Char('.'));
+    const qsizetype stemEnd = point >= nameStart ? point : path.size();
+    return path.left(stemEnd) + extension;
+}
+
+FileNames FileNames::besideExecutable(const QString &executablePath)
+{
+    return {replaceExtension(executablePath, QStringLiteral(".INI")),
+            replaceExtension(executablePath, QStringLiteral(".DB")),
+            replaceExtension(executablePath, QStringLiteral(".BND")),
+            replaceExtension(executablePath, QStringLiteral(".HLP"))};
+}
+
+FileNames FileNames::inFolder(const QString &folder, const QString &executablePath)
+{
+    const QString fileName = executablePath.mid(executablePath.lastIndexOf(QLatin1Char('/')) + 1);
+    return besideExecutable(QDir(folder).filePath(fileName));
+}
+
+FileNames FileNames::forExecutable(const QString &executablePath)
+{
+    FileNames names;
+    if (acceptsNewFiles(QFileInfo(executablePath).absolutePath())) {
+        names = besideExecutable(executablePath);
+    } else {
+        QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+        if (config.isEmpty())
+            config = QDir::home().filePath(QStringLiteral(".config"));
+        const QString folder = QDir(config).filePath(QStringLiteral("quilmo"));
+        QDir().mkpath(folder);
+        names = inFolder(folder, executablePath);
+    }
+    names.HelpFileName = helpFileFor(executablePath);
+    return names;
+}
+
+QString FileNames::helpFileFor(const QString &executablePath)
+{
+    const QString beside = replaceExtension(executablePath, QStringLiteral(".HLP"));
+    if (QFileInfo::exists(beside))
+        return beside;
+    const QFileInfo program(executablePath);
+    const QString installed =
+        QDir(program.absolutePath())
+            .filePath(QStringLiteral("../share/quilmo/") + QFileInfo(beside).fileName());
+    return QFileInfo::exists(installed) ? QDir::cleanPath(installed) : beside;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// The four files of the program, named after its executable.
+struct FileNames {
+    QString IniFileName;
+    QString DbFileName;
+    QString BandFileName;
+    QString HelpFileName;
+
+    // The names beside the executable: its path with the extension replaced.
+    static FileNames besideExecutable(const QString &executablePath);
+    // The same base names inside another folder.
+    static FileNames inFolder(const QString &folder, const QString &executablePath);
+    // Beside the executable where that folder can be written, else (an installed program)
+    // the files the program writes go to the user's configuration folder.
+    static FileNames forExecutable(const QString &executablePath);
+    // The help file: beside the executable, else where an installed program keeps it
+    // (../share/quilmo from the executable's folder); the first when neither exists.
+    static QString helpFileFor(const QString &executablePath);
+};
+
+// The path with the extension of its file-name part replaced by extension (which starts
+// with a point); a file name without a point gets the extension appended.
+QString replaceExtension(const QString &path, const QString &extension);

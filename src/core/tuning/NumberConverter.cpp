@@ -1,0 +1,47 @@
+#include "core/tuning/NumberConverter.h"
+
+#include "core/Dialogs.h"
+#include "core/tuning/NumberText.h"
+
+namespace {
+
+QString withPoints(QString text)
+{
+    return text.replace(QLatin1Char(','), QLatin1Char('.'));
+}
+
+} // namespace
+
+void NumberConverter::ParseDecimal(const QString &text, long double &value) const
+{
+    if (const auto parsed = decimalFromText(withPoints(text))) {
+        value = *parsed;
+        return;
+    }
+    value = 0;
+    dialogs.showError(DecimalNeeded);
+}
+
+void NumberConverter::ParseInteger(const QString &text, qint32 &value) const
+{
+    if (const auto parsed = integerFromText(withPoints(text))) {
+        value = *parsed;
+        return;
+    }
+    value = 0;
+    dialogs.showError(IntegerNeeded);
+}
+
+long double NumberConverter::DecimalValue(const QString &text) const
+{
+    long double value = 0;
+    ParseDecimal(text, value);
+    return value;
+}
+
+qint32 NumberConverter::IntegerValue(const QString &text) const
+{
+    qint32 value = 0;
+    ParseInteger(text, value);
+    return value;
+}

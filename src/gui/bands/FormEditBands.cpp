@@ -1,0 +1,101 @@
+#include "gui/bands/FormEditBands.h"
+
+#include "gui/shell/HintSwitch.h"
+#include "core/files/TextLines.h"
+#include "gui/shell/WindowPlacement.h"
+#include "gui/inputs/PixelFont.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr QSize ClientSize(160, 273);
+constexpr int PanelHeight = 37;
+constexpr int MaxLineLength = 255;
+
+QPushButton *button(const QString &name, const QString &text, const QString &hint, QWidget *parent,
+                    int x)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setToolTip(hint);
+    b->setGeometry(x, 5, 62, 26);
+    b->setAutoDefault(true); // Enter clicks it while it has the focus; in the text, a new line
+    return b;
+}
+
+} // namespace
+
+TFormEditBands::TFormEditBands(QWidget *parent)
+    : ModalWindow(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("FormEditBands"));
+    setWindowTitle(QStringLiteral("Edit bands"));
+    setFixedSize(ClientSize);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    Memo1 = new QPlainTextEdit;
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setFont(pixelFont(QStringLiteral("Courier New"), 13));
+    // Without wrapping a long band stays one band.
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setTabChangesFocus(true);
+    Memo1->setAcceptDrops(false);
+    layout->addWidget(Memo1);
+
+    auto *panel = new QFrame;
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setFixedHeight(PanelHeight);
+    ButtonEditBandOk = button(QStringLiteral("ButtonEditBandOk"), QStringLiteral("OK"),
+                              QStringLiteral("Close this window"), panel, 17);
+    ButtonEditBandCancel = button(QStringLiteral("ButtonEditBandCancel"), QStringLiteral("Cancel"),
+                                  QStringLiteral("Close this window without change"), panel, 85);
+    layout->addWidget(panel);
+
+    connect(ButtonEditBandOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ButtonEditBandCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+// Every band ends its line, so that an empty band stays a line of its own, also the first and
+// the last.
+void TFormEditBands::setBands(const QStringList &bands)
+{
+    QString text;
+    for (const QString &band : bands)
+        text += band + QLatin1Char('\n');
+    Memo1->setPlainText(text);
+}
+
+QStringList TFormEditBands::bands() const
+{
+    QStringList lines = Memo1->toPlainText().split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QString &line : lines)
+        line = firstCharacters(line, MaxLineLength);
+    return lines;
+}
+
+void TFormEditBands::changeEvent(QEvent *event)
+{
+    ModalWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TFormEditBands::FormActivate()
+{
+    if (hintSource)
+        HintSwitch::setShown(this, HintSwitch::shown(hintSource));
+}
+
+void TFormEditBands::showEvent(QShowEvent *event)
+{
+    centreOnScreen(*this);
+    ModalWindow::showEvent(event);
+}

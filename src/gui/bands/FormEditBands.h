@@ -1,0 +1,33 @@
+#pragma once
+
+#include "gui/inputs/ModalWindow.h"
+
+class QPlainTextEdit;
+class QPushButton;
+
+// The band editor: the whole band list as plain text, one band per line.
+class TFormEditBands : public ModalWindow {
+    Q_OBJECT
+public:
+    explicit TFormEditBands(QWidget *parent = nullptr);
+
+    // The window whose hint setting this one takes over each time it becomes active.
+    void setHintSource(const QWidget *source) { hintSource = source; }
+    void FormActivate();
+
+    void setBands(const QStringList &bands);
+    // The lines of the text, each cut to 255 characters; an empty last line does not count.
+    QStringList bands() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+public:
+    QPlainTextEdit *Memo1;
+    QPushButton *ButtonEditBandOk;
+    QPushButton *ButtonEditBandCancel;
+
+private:
+    const QWidget *hintSource = nullptr;
+};

@@ -1,0 +1,310 @@
+#include "gui/database/FrequencyDataBase.h"
+
+#include "core/files/AtomicFile.h"
+#include "core/Dialogs.h"
+#include "gui/shell/HintSwitch.h"
+#include "gui/shell/WindowPlacement.h"
+#include "core/chip/DdsChip.h"
+#include "core/database/DatabasePlacement.h"
+#include "core/database/DatabaseText.h"
+#include "gui/inputs/MnemonicClick.h"
+#include "gui/inputs/PixelFont.h"
+#include "gui/tuning/FrequencyEntry.h"
+#include "core/tuning/NumberConverter.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QStringListModel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr QSize DesignedSize(238, 275);
+constexpr QSize MinimumSize(232, 150); // the right edge of "&Del" plus 10 pixels
+const QString Hint = QStringLiteral("The frequency data base");
+
+QLabel *label(const QString &text, QWidget *parent, int x, int y)
+{
+    auto *l = new QLabel(text, parent);
+    l->move(x, y);
+    return l;
+}
+
+QPushButton *button(const char *name, const QString &text, const QString &hint, QWidget *parent,
+                    int x)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(hint);
+    b->setGeometry(x, 18, 49, 25);
+    b->setAutoDefault(true); // Enter clicks it while it has the focus
+    MnemonicClick::attach(*b);
+    return b;
+}
+
+} // namespace
+
+TFrequencyDataBase::TFrequencyDataBase(TDdsChip &chip, const NumberConverter &numbers,
+                                       FrequencyEntry &entry, Dialogs &dialogs,
+                                       DatabasePlacement &placement, QString fileName,
+                                       QWidget *parent)
+    : QWidget(parent, Qt::Window), chip(chip), numbers(numbers), entry(entry), dialogs(dialogs),
+      placement(placement), fileName(std::move(fileName)), model(new QStringListModel(this))
+{
+    setObjectName(QStringLiteral("FrequencyDataBase"));
+    setWindowTitle(QStringLiteral("Data base"));
+    setToolTip(Hint);
+    setMinimumSize(MinimumSize);
+    buildPanels();
+    FormCreate();
+}
+
+void TFrequencyDataBase::buildPanels()
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto *headings = new QFrame;
+    headings->setObjectName(QStringLiteral("Panel1"));
+    headings->setToolTip(Hint);
+    headings->setFixedHeight(22);
+    headings->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    label(QStringLiteral("Frequency"), headings, 41, 3);
+    label(QStringLiteral("Name"), headings, 124, 3);
+    layout->addWidget(headings);
+
+    ListBox = new QListView;
+    ListBox->setObjectName(QStringLiteral("ListBox"));
+    ListBox->setToolTip(QStringLiteral("Doubleclick to set Freq1"));
+    ListBox->setModel(model);
+    ListBox->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ListBox->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListBox->setUniformItemSizes(true); // fifty thousand lines stay quick
+    ListBox->setFont(pixelFont(QStringLiteral("Courier New"), 13));
+    ListBox->viewport()->setCursor(Qt::UpArrowCursor);
+    connect(ListBox, &QListView::doubleClicked, this, &TFrequencyDataBase::ListBoxDblClick);
+    layout->addWidget(ListBox, 1);
+
+    auto *bottom = new QFrame;
+    bottom->setObjectName(QStringLiteral("PanelDataBase"));
+    bottom->setToolTip(Hint);
+    bottom->setFixedHeight(51);
+    bottom->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    label(QStringLiteral("Records:"), bottom, 67, 2)
+        ->setToolTip(QStringLiteral("Data bases number of records"));
+    Records = label(QStringLiteral("0"), bottom, 131, 2);
+    Records->setObjectName(QStringLiteral("Records"));
+    Records->setMinimumWidth(60);
+    ButtonDbClose = button("ButtonDbClose", QStringLiteral("&Close"),
+                           QStringLiteral("Close this window"), bottom, 7);
+    ButLoad = button("ButLoad", QStringLiteral("&Load"), QStringLiteral("Load database from file"),
+                     bottom, 62);
+    ButSave = button("ButSave", QStringLiteral("&Save"), QStringLiteral("Save data base to file"),
+                     bottom, 117);
+    ButtonDelete = button("ButtonDelete", QStringLiteral("&Del"),
+                          QStringLiteral("Delete selected record(s)"), bottom, 173);
+    layout->addWidget(bottom);
+
+    connect(ButtonDbClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(ButLoad, &QPushButton::clicked, this, &TFrequencyDataBase::ButLoadClick);
+    connect(ButSave, &QPushButton::clicked, this, &TFrequencyDataBase::ButSaveClick);
+    connect(ButtonDelete, &QPushButton::clicked, this, &TFrequencyDataBase::ButtonDeleteClick);
+}
+
+void TFrequencyDataBase::FormCreate()
+{
+    resize(placement.DbWidth != -1 ? placement.DbWidth : DesignedSize.width(),
+           placement.DbHeight != -1 ? placement.DbHeight : DesignedSize.height());
+    if (placement.DbPosition == DatabasePlacement::Designed) {
+        move(placement.DbLeft, placement.DbTop);
+    } else {
+        centreOnScreen(*this);
+    }
+    if (placement.DbVisible)
+        show();
+    ButLoadClick();
+}
+
+void TFrequencyDataBase::AddRecord(long double frequency, const QString &description)
+{
+    const QString line = databaseLine(chip.FreqToStr(frequency), description);
+    const QStringList current = model->stringList();
+    const auto [first, last] =
+        std::equal_range(current.begin(), current.end(), line, databaseOrder);
+    const bool present = std::any_of(
+        first, last, [&line](const QString &other) { return sameIgnoringCase(line, other); });
+    if (!present) {
+        const int row = static_cast<int>(last - current.begin());
+        model->insertRows(row, 1);
+        model->setData(model->index(row), line);
+        changed = true;
+    }
+    showRecordCount();
+}
+
+QStringList TFrequencyDataBase::lines() const
+{
+    return model->stringList();
+}
+
+void TFrequencyDataBase::ButtonDbAddClick()
+{
+    const std::optional<QString> description =
+        dialogs.askText(QStringLiteral("Please enter a description"), QString(), QString(), 255);
+    if (description)
+        AddRecord(chip.Frequency1(), *description);
+}
+
+void TFrequencyDataBase::Database1Click()
+{
+    if (isMinimized()) {
+        showNormal();
+    } else if (isHidden()) {
+        show();
+        raise();
+        activateWindow();
+    }
+}
+
+void TFrequencyDataBase::ListBoxDblClick()
+{
+    const QString line = ListBox->currentIndex().data().toString();
+    const long double frequency = numbers.DecimalValue(FrequencyField(line));
+    if (frequency < chip.GetUserMin() || frequency > chip.GetUserMax())
+        chip.SetUserLimits(chip.GetHardwareMin(), chip.GetHardwareMax());
+    entry.TuneFreq1(frequency);
+}
+
+void TFrequencyDataBase::ButtonDeleteClick()
+{
+    const int current = ListBox->currentIndex().isValid() ? ListBox->currentIndex().row() : -1;
+    QList<int> rows;
+    for (const QModelIndex &index : ListBox->selectionModel()->selectedIndexes())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    // From the last towards the first, a run of neighbours at a time.
+    for (qsizetype end = rows.size(); end > 0;) {
+        qsizetype start = end - 1;
+        while (start > 0 && rows[start - 1] == rows[start] - 1)
+            --start;
+        model->removeRows(rows[start], static_cast<int>(end - start));
+        end = start;
+    }
+    if (!rows.isEmpty())
+        changed = true;
+    showRecordCount();
+    SelectAfterDelete(current);
+}
+
+void TFrequencyDataBase::SelectAfterDelete(int index)
+{
+    ListBox->setFocus();
+    const int count = model->rowCount();
+    if (count == 0)
+        return;
+    index = std::clamp(index, 0, count - 1);
+    const QModelIndex selected = model->index(index);
+    ListBox->selectionModel()->setCurrentIndex(selected, QItemSelectionModel::Select);
+}
+
+bool TFrequencyDataBase::ButLoadClick()
+{
+    QFile file(fileName);
+    if (!file.exists()) {
+        // A missing file is the usual first start: create it empty.
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            reportFileError(QStringLiteral("created"), file.errorString());
+            return false;
+        }
+        file.close();
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        reportFileError(QStringLiteral("read"), file.errorString());
+        return false;
+    }
+    const QByteArray text = file.readAll();
+    const bool complete = file.error() == QFileDevice::NoError;
+
+    QStringList loaded;
+    const QStringList fileLines = databaseFileLines(text);
+    loaded.reserve(fileLines.size());
+    for (const QString &line : fileLines)
+        loaded << normalisedDatabaseLine(line);
+    std::stable_sort(loaded.begin(), loaded.end(), databaseOrder);
+    model->setStringList(loaded);
+    showRecordCount();
+    if (!complete) {
+        reportFileError(QStringLiteral("read to its end"), file.errorString());
+        return false;
+    }
+    changed = false;
+    return true;
+}
+
+bool TFrequencyDataBase::ButSaveClick()
+{
+    QString error;
+    if (!writeFileAtomically(fileName, databaseFileText(lines()), &error)) {
+        reportFileError(QStringLiteral("saved"), error);
+        return false;
+    }
+    changed = false;
+    return true;
+}
+
+void TFrequencyDataBase::FormCloseQuery(bool &canClose)
+{
+    placement.DbLeft = x();
+    placement.DbTop = y();
+    placement.DbWidth = width();
+    placement.DbHeight = height();
+    canClose = true;
+    if (!changed)
+        return;
+    if (dialogs.askYesNo(QStringLiteral("Data base has changed. Save now?"))) {
+        // A failed save keeps the window and the changes; the user was told why.
+        canClose = ButSaveClick();
+        return;
+    }
+    changed = false;
+}
+
+void TFrequencyDataBase::closeEvent(QCloseEvent *event)
+{
+    bool canClose = true;
+    FormCloseQuery(canClose);
+    if (canClose)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TFrequencyDataBase::showRecordCount()
+{
+    Records->setText(QString::number(model->rowCount()));
+}
+
+void TFrequencyDataBase::reportFileError(const QString &what, const QString &reason)
+{
+    dialogs.showError(
+        QStringLiteral("The data base %1 could not be %2: %3.").arg(fileName, what, reason));
+}
+
+void TFrequencyDataBase::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TFrequencyDataBase::FormActivate()
+{
+    if (hintSource)
+        HintSwitch::setShown(this, HintSwitch::shown(hintSource));
+}

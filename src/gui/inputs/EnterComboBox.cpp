@@ -1,0 +1,65 @@
+#include "gui/inputs/EnterComboBox.h"
+
+#include "gui/inputs/InputEvents.h"
+#include "gui/inputs/TypingLimit.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <QWheelEvent>
+
+TEnterComboBox::TEnterComboBox(QWidget *parent)
+    : QComboBox(parent), focus(
+                             *this, [] {}, [this] { emit OnExit(this); })
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    lineEdit()->setAcceptDrops(false);
+    // Enter in the edit part selects the item its text names: that is the Enter key, reported
+    // as such, and no pick from the list.
+    connect(this, &QComboBox::activated, this, [this] {
+        if (!enterKeyPending)
+            emit OnClick(this);
+    });
+}
+
+void TEnterComboBox::setMaxLength(int length)
+{
+    delete validator();
+    setValidator(new TypingLimit(length, this));
+}
+
+int TEnterComboBox::ItemIndex() const
+{
+    const int index = currentIndex();
+    return index >= 0 && itemText(index) == currentText() ? index : -1;
+}
+
+void TEnterComboBox::keyPressEvent(QKeyEvent *event)
+{
+    emit OnKeyDown(this, event->key());
+    const bool enter = producesCarriageReturn(event);
+    if (enter)
+        emit OnKbEnter(this);
+    const QScopedValueRollback<bool> pending(enterKeyPending, enter);
+    QComboBox::keyPressEvent(event);
+}
+
+void TEnterComboBox::focusInEvent(QFocusEvent *event)
+{
+    QComboBox::focusInEvent(event);
+    focus.focusIn();
+}
+
+void TEnterComboBox::focusOutEvent(QFocusEvent *event)
+{
+    QComboBox::focusOutEvent(event);
+    focus.focusOut(event->reason());
+}
+
+void TEnterComboBox::wheelEvent(QWheelEvent *event)
+{
+    event->ignore();
+}

@@ -1,0 +1,36 @@
+#include "gui/inputs/PressGuard.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+PressGuard::PressGuard(QObject *parent) : QObject(parent)
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool PressGuard::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::WindowBlocked && watched->isWindowType()) {
+        ++modalWindowsShown;
+        return false;
+    }
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick)
+        return false;
+    // A press reaches its window first and its control after the focus has moved.
+    const quint64 time = static_cast<QMouseEvent *>(event)->timestamp();
+    if (watched->isWindowType()) {
+        if (shownAtPress.size() > 64) // presses that reached no control
+            shownAtPress.clear();
+        shownAtPress.insert(time, modalWindowsShown);
+        return false;
+    }
+    if (!watched->isWidgetType())
+        return false;
+    const auto pressed = shownAtPress.constFind(time);
+    if (pressed == shownAtPress.constEnd())
+        return false;
+    const bool modalCame = modalWindowsShown != *pressed;
+    shownAtPress.erase(pressed);
+    return modalCame;
+}

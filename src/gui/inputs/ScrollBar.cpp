@@ -1,0 +1,68 @@
+#include "gui/inputs/ScrollBar.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+
+#include <map>
+
+namespace {
+
+const std::map<int, QAbstractSlider::SliderAction> KeyActions = {
+    {Qt::Key_Left, QAbstractSlider::SliderSingleStepSub},
+    {Qt::Key_Up, QAbstractSlider::SliderSingleStepSub},
+    {Qt::Key_Right, QAbstractSlider::SliderSingleStepAdd},
+    {Qt::Key_Down, QAbstractSlider::SliderSingleStepAdd},
+    {Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub},
+    {Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd},
+    {Qt::Key_Home, QAbstractSlider::SliderToMinimum},
+    {Qt::Key_End, QAbstractSlider::SliderToMaximum},
+};
+
+} // namespace
+
+TScrollBar::TScrollBar(Qt::Orientation orientation, QWidget *parent)
+    : QScrollBar(orientation, parent)
+{}
+
+bool TScrollBar::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowBlocked)
+        endPress();
+    return QScrollBar::event(event);
+}
+
+void TScrollBar::keyPressEvent(QKeyEvent *event)
+{
+    const auto action = KeyActions.find(event->key());
+    const bool chord = event->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
+    if (action == KeyActions.end() || chord) {
+        event->ignore();
+        return;
+    }
+    triggerAction(action->second);
+    event->accept();
+}
+
+void TScrollBar::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::MiddleButton) {
+        event->ignore();
+        return;
+    }
+    QScrollBar::mousePressEvent(event);
+}
+
+void TScrollBar::wheelEvent(QWheelEvent *event)
+{
+    event->ignore();
+}
+
+// The release that the modal window takes from the bar; no scroll notification comes of it.
+void TScrollBar::endPress()
+{
+    const QSignalBlocker quiet(this);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(), QPointF(), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QScrollBar::mouseReleaseEvent(&release);
+}

@@ -1,0 +1,168 @@
+#include "gui/remote/RemoteControl.h"
+
+#include "core/Dialogs.h"
+#include "core/files/IniFile.h"
+#include "core/chip/DdsChip.h"
+#include "gui/inputs/EnterEdit.h"
+#include "core/tuning/ListedBand.h"
+#include "remote/RigctlServer.h"
+#include "gui/tuning/FrequencyEntry.h"
+#include "gui/tuning/PreferencesPage.h"
+#include "gui/tuning/SweepControl.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QSignalBlocker>
+
+namespace {
+
+const QString Remote = QStringLiteral("REMOTE");
+
+} // namespace
+
+RemoteControl::RemoteControl(TDdsChip &chip, FrequencyEntry &entry, SweepControl &sweep,
+                             const QComboBox &bandBox, PreferencesPage &preferences,
+                             Dialogs &dialogs, QObject *parent)
+    : QObject(parent), chip(chip), entry(entry), sweep(sweep), bandBox(bandBox),
+      preferences(preferences), dialogs(dialogs), server(new RigctlServer(*this, {}, this))
+{
+    connect(preferences.CheckRemote, &QCheckBox::toggled, this, &RemoteControl::apply);
+    connect(preferences.EditRemotePort, &TEnterEdit::OnKbEnter, this, &RemoteControl::apply);
+    connect(preferences.EditRemotePort, &TEnterEdit::OnExit, this, &RemoteControl::apply);
+    showStatus(QStringLiteral("off"));
+}
+
+RemoteControl::~RemoteControl() = default;
+
+void RemoteControl::readSettings(const IniFile &ini)
+{
+    bool ok = false;
+    const uint port = ini.readString(Remote, QStringLiteral("Port"), QString()).toUInt(&ok);
+    preferences.EditRemotePort->setText(
+        QString::number(ok && port >= 1 && port <= 65535 ? port : DefaultPort));
+    {
+        const QSignalBlocker once(preferences.CheckRemote);
+        preferences.CheckRemote->setChecked(ini.readBool(Remote, QStringLiteral("Enabled"), false));
+    }
+    apply();
+}
+
+void RemoteControl::writeSettings(IniFile &ini) const
+{
+    ini.writeBool(Remote, QStringLiteral("Enabled"), preferences.CheckRemote->isChecked());
+    ini.writeString(Remote, QStringLiteral("Port"),
+                    QString::number(typedPort().value_or(DefaultPort)));
+}
+
+std::optional<quint16> RemoteControl::typedPort() const
+{
+    bool ok = false;
+    const uint port = preferences.EditRemotePort->text().trimmed().toUInt(&ok);
+    if (!ok || port < 1 || port > 65535)
+        return std::nullopt;
+    return static_cast<quint16>(port);
+}
+
+void RemoteControl::apply()
+{
+    if (!preferences.CheckRemote->isChecked()) {
+        server->close();
+        attempted.reset();
+        showStatus(QStringLiteral("off"));
+        return;
+    }
+    const std::optional<quint16> port = typedPort();
+    if (!port) {
+        server->close();
+        showStatus(QStringLiteral("no valid port"));
+        dialogs.showError(
+            QStringLiteral("The remote control port must be a number from 1 to 65535."));
+        return;
+    }
+    // Leaving the port field again does not repeat a failed attempt or its message.
+    if (attempted == port)
+        return;
+    attempted = port;
+    QString error;
+    if (!server->listen(*port, &error)) {
+        showStatus(QStringLiteral("not listening"));
+        dialogs.showError(QStringLiteral("Remote control cannot listen on 127.0.0.1 port %1: %2.\n"
+                                         "Another program (rigctld?) may use that port: choose "
+                                         "another on the Preferences page. QUILMO goes on "
+                                         "without remote control.")
+                              .arg(*port)
+                              .arg(error));
+        return;
+    }
+    showStatus(QStringLiteral("listening on 127.0.0.1:%1").arg(*port));
+}
+
+bool RemoteControl::isListening() const
+{
+    return server->isListening();
+}
+
+quint16 RemoteControl::listeningPort() const
+{
+    return server->port();
+}
+
+long double RemoteControl::frequency(int registerNumber) const
+{
+    return registerNumber == 1 ? chip.Frequency1() : chip.Frequency0();
+}
+
+void RemoteControl::tune(std::optional<long double> receive, std::optional<long double> transmit)
+{
+    sweep.StopSweep();
+    const long double freq1 = receive.value_or(chip.Frequency1());
+    const long double freq0 = transmit.value_or(chip.Frequency0());
+    // A new band puts Freq1 at its bottom and clamps Freq0: both go back where the client wants.
+    const bool newBand = fitBand(freq1, freq0);
+    if (receive || newBand)
+        entry.TuneFreq1(freq1);
+    if (transmit || newBand)
+        entry.TuneFreq0(freq0);
+}
+
+// A band that does not hold both frequencies would clamp one: the narrowest listed band that
+// holds them takes its place, as if picked in the band box, else the whole hardware range.
+bool RemoteControl::fitBand(long double receive, long double transmit)
+{
+    const auto inBand = [&](long double kHz) {
+        return kHz >= chip.GetUserMin() && kHz <= chip.GetUserMax();
+    };
+    if (inBand(receive) && inBand(transmit))
+        return false;
+    const std::optional<BandTextReading> band = listedBandHolding(
+        listedBands(), {receive, transmit}, chip.GetHardwareMin(), chip.GetHardwareMax());
+    if (band)
+        chip.SetUserLimits(band->low, band->high);
+    else
+        chip.SetUserLimits(chip.GetHardwareMin(), chip.GetHardwareMax());
+    return true;
+}
+
+QStringList RemoteControl::listedBands() const
+{
+    QStringList bands;
+    for (int i = 0; i < bandBox.count(); ++i)
+        bands << bandBox.itemText(i);
+    return bands;
+}
+
+long double RemoteControl::hardwareMin() const
+{
+    return chip.GetHardwareMin();
+}
+
+long double RemoteControl::hardwareMax() const
+{
+    return chip.GetHardwareMax();
+}
+
+void RemoteControl::showStatus(const QString &status)
+{
+    preferences.LabelRemoteStatus->setText(status);
+}

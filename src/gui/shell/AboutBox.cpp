@@ -1,0 +1,120 @@
+#include "gui/shell/AboutBox.h"
+
+#include "gui/shell/WindowPlacement.h"
+#include "gui/inputs/MnemonicClick.h"
+#include "gui/inputs/PixelFont.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr QSize ClientSize(288, 295);
+constexpr QSize PictureSize(259, 177);
+
+QLabel *line(const QString &text, QWidget *parent, const QRect &geometry, const QFont &font)
+{
+    auto *label = new QLabel(text, parent);
+    label->setGeometry(geometry);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+TAboutBox::TAboutBox(QWidget *parent)
+    : ModalWindow(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("About"));
+    setFixedSize(ClientSize);
+    setFont(pixelFont(QStringLiteral("Arial"), 13));
+    setStyleSheet(QStringLiteral("QLabel { color: black; }"));
+
+    auto *panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setLineWidth(2);
+    panel->setGeometry(8, 8, 272, 243);
+
+    ProductName = line(QStringLiteral("Program: QUILMO"), panel, {8, 6, 150, 18},
+                       pixelFont(QStringLiteral("Arial"), 15, true));
+    ProductName->setObjectName(QStringLiteral("ProductName"));
+    Version = line(QStringLiteral("Version:  1.02"), panel, {150, 6, 114, 18},
+                   pixelFont(QStringLiteral("Arial"), 15, true));
+    Version->setObjectName(QStringLiteral("Version"));
+    Version->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    ProgramIcon = new QLabel(panel);
+    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+    ProgramIcon->setGeometry(QRect(QPoint(6, 28), PictureSize));
+    ProgramIcon->setPixmap(programPicture());
+
+    line(QStringLiteral("Written by the QUILMO developers"), panel, {8, 206, 256, 16},
+         pixelFont(QStringLiteral("Arial"), 13));
+    line(QStringLiteral("for radio amateurs and experimenters"), panel, {8, 222, 256, 16},
+         pixelFont(QStringLiteral("Arial"), 13));
+
+    Button1 = new QPushButton(QStringLiteral("&OK"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setToolTip(QStringLiteral("Close this window"));
+    Button1->setGeometry(18, 256, 252, 33);
+    Button1->setDefault(true);
+    MnemonicClick::attach(*Button1);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+QPixmap TAboutBox::programPicture()
+{
+    QPixmap picture(PictureSize);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(picture.rect().adjusted(0, 0, -1, -1));
+
+    const int axis = 88;
+    const int left = 12;
+    const int width = PictureSize.width() - 2 * left;
+    painter.drawLine(left, axis, left + width, axis);
+
+    // One word per sample: the phase accumulator stepping through two periods.
+    QPainterPath staircase;
+    constexpr int Samples = 32;
+    for (int i = 0; i <= Samples; ++i) {
+        const double phase = 4 * std::numbers::pi * i / Samples;
+        const QPointF point(left + width * i / double(Samples), axis - 62 * std::sin(phase));
+        if (i == 0) {
+            staircase.moveTo(point);
+        } else {
+            staircase.lineTo(point.x(), staircase.currentPosition().y());
+            staircase.lineTo(point);
+        }
+    }
+    painter.setPen(QPen(Qt::black, 2));
+    painter.drawPath(staircase);
+
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    QPainterPath sine;
+    for (int x = 0; x <= width; ++x) {
+        const QPointF point(left + x, axis - 62 * std::sin(4 * std::numbers::pi * x / width));
+        x == 0 ? sine.moveTo(point) : sine.lineTo(point);
+    }
+    painter.drawPath(sine);
+
+    painter.setFont(pixelFont(QStringLiteral("Arial"), 15, true));
+    painter.drawText(QRect(0, 154, PictureSize.width(), 20), Qt::AlignCenter,
+                     QStringLiteral("f = W \u00d7 clock / 2^bits"));
+    return picture;
+}
+
+void TAboutBox::showEvent(QShowEvent *event)
+{
+    centreOnScreen(*this);
+    ModalWindow::showEvent(event);
+}

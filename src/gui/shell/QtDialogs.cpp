@@ -1,0 +1,46 @@
+#include "gui/shell/QtDialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+
+namespace {
+
+QString caption()
+{
+    return QApplication::applicationName();
+}
+
+// A carriage return starts a new line, as the program's messages expect.
+QString shown(QString message)
+{
+    return message.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+}
+
+} // namespace
+
+void QtDialogs::showError(const QString &message)
+{
+    QMessageBox::critical(parent, caption(), shown(message), QMessageBox::Ok);
+}
+
+bool QtDialogs::askYesNo(const QString &question)
+{
+    return QMessageBox::question(parent, caption(), shown(question),
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+std::optional<QString> QtDialogs::askText(const QString &title, const QString &prompt,
+                                          const QString &initialText, int maxLength)
+{
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(initialText);
+    if (auto *edit = dialog.findChild<QLineEdit *>())
+        edit->setMaxLength(maxLength);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}

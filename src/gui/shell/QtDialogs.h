@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/Dialogs.h"
+
+#include <QPointer>
+#include <QWidget>
+
+// The dialog seam answered by Qt's own message boxes and input dialog.
+class QtDialogs : public Dialogs {
+public:
+    // The boxes are modal to this window (the main window once it exists).
+    void setParentWindow(QWidget *window) { parent = window; }
+
+    void showError(const QString &message) override;
+    bool askYesNo(const QString &question) override;
+    std::optional<QString> askText(const QString &title, const QString &prompt,
+                                   const QString &initialText, int maxLength) override;
+
+private:
+    QPointer<QWidget> parent;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "gui/shell/ModalRunner.h"
+
+#include <QDialog>
+
+class QtModalRunner : public ModalRunner {
+public:
+    int run(QDialog &dialog) override { return dialog.exec(); }
+};

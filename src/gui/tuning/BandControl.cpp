@@ -1,0 +1,107 @@
+#include "gui/tuning/BandControl.h"
+
+#include "core/Dialogs.h"
+#include "core/chip/DdsChip.h"
+#include "gui/inputs/EnterComboBox.h"
+#include "gui/inputs/ScrollBar.h"
+#include "core/tuning/BandText.h"
+#include "gui/tuning/DdsControlPage.h"
+#include "gui/tuning/FrequencyEntry.h"
+#include "gui/tuning/SweepControl.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include <cmath>
+
+namespace {
+
+const QColor RefusedColour(255, 0, 0);
+
+} // namespace
+
+BandControl::BandControl(TDdsChip &chip, Dialogs &dialogs, DdsControlPage &page,
+                         FrequencyEntry &entry, SweepControl &sweep, QObject *parent)
+    : QObject(parent), chip(chip), dialogs(dialogs), page(page), entry(entry), sweep(sweep)
+{
+    connect(page.BandBox, &TEnterComboBox::OnClick, this, &BandControl::BandBoxExit);
+    connect(page.BandBox, &TEnterComboBox::OnExit, this, &BandControl::BandBoxExit);
+    connect(page.BandBox, &TEnterComboBox::OnKeyDown, this,
+            [this](QObject *, int key) { BandBoxKeyDown(key); });
+    // Every user action on the slider (arrows, pages, ends, dragging) and the end of a drag.
+    connect(page.FreqScrollBar, &QScrollBar::actionTriggered, this,
+            &BandControl::FreqScrollBarScroll);
+    connect(page.FreqScrollBar, &QScrollBar::sliderReleased, this,
+            &BandControl::FreqScrollBarScroll);
+}
+
+void BandControl::linkChip()
+{
+    chip.UserMinLabel = [this](const QString &text) { page.LowerLimit->setText(text); };
+    chip.UserMaxLabel = [this](const QString &text) { page.UpperLimit->setText(text); };
+    chip.OnUserMinMaxChange = [this](TDdsChip *) { DdsChipUserMinMaxChange(); };
+}
+
+void BandControl::ResetSlider()
+{
+    {
+        const QSignalBlocker programmatic(page.FreqScrollBar);
+        page.FreqScrollBar->setRange(0, SliderSteps);
+        page.FreqScrollBar->setValue(0);
+    }
+    entry.TuneFreq1(chip.GetUserMin());
+}
+
+void BandControl::DdsChipUserMinMaxChange()
+{
+    page.BandBox->setEditText(bandText(chip.GetUserMin(), chip.GetUserMax()));
+    ResetSlider();
+}
+
+void BandControl::BandBoxExit()
+{
+    const BandTextReading band =
+        readBandText(page.BandBox->currentText(), chip.GetHardwareMin(), chip.GetHardwareMax());
+    if (!band.accepted) {
+        setBandBoxColour(RefusedColour);
+        dialogs.showError(QStringLiteral("Range error. Maximum range is\r%1-%2")
+                              .arg(band.minAllowed)
+                              .arg(band.maxAllowed));
+        return;
+    }
+    chip.SetUserLimits(band.low, band.high);
+    ResetSlider();
+    setBandBoxColour(QApplication::palette(page.BandBox).color(QPalette::Base));
+}
+
+void BandControl::BandBoxKeyDown(int key)
+{
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        BandBoxExit();
+}
+
+// The thumb stays where the user put it; Freq1 goes to the whole step below it.
+void BandControl::FreqScrollBarScroll()
+{
+    QScrollBar &slider = *page.FreqScrollBar;
+    const int position = slider.sliderPosition();
+    sweep.StepBoxKbEnter();
+    const long double span = chip.GetUserMax() - chip.GetUserMin();
+    const long double steps = (span * position / static_cast<float>(SliderSteps)) / sweep.StepSize;
+    const auto whole =
+        static_cast<qint32>(std::clamp<long double>(std::trunc(steps), INT32_MIN, INT32_MAX));
+    entry.TuneFreq1(chip.GetUserMin() + whole * sweep.StepSize);
+
+    const QSignalBlocker programmatic(slider);
+    slider.setValue(position);
+}
+
+void BandControl::setBandBoxColour(const QColor &colour)
+{
+    QPalette palette = page.BandBox->palette();
+    palette.setColor(QPalette::Base, colour);
+    page.BandBox->setPalette(palette);
+    page.BandBox->lineEdit()->setPalette(palette);
+}

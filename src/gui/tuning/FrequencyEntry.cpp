@@ -1,0 +1,146 @@
+#include "gui/tuning/FrequencyEntry.h"
+
+#include "core/chip/DdsChip.h"
+#include "gui/inputs/ClickLabel.h"
+#include "gui/inputs/EnterEdit.h"
+#include "gui/inputs/ScrollBar.h"
+#include "gui/tuning/DdsControlPage.h"
+#include "core/tuning/NumberConverter.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include <cmath>
+
+namespace {
+
+const QColor FocusColour(255, 255, 0);
+constexpr float SliderSteps = 10000;
+
+} // namespace
+
+FrequencyEntry::FrequencyEntry(TDdsChip &chip, const NumberConverter &numbers, DdsControlPage &page,
+                               QObject *parent)
+    : QObject(parent), chip(chip), numbers(numbers), page(page)
+{
+    connect(page.Freq1, &TEnterEdit::OnKbEnter, this, &FrequencyEntry::Freq1KbEnter);
+    connect(page.Freq1, &TEnterEdit::OnEnter, this, &FrequencyEntry::Freq1Enter);
+    connect(page.Freq1, &TEnterEdit::OnExit, this, &FrequencyEntry::Freq1Exit);
+    connect(page.Freq1, &TEnterEdit::OnClick, this, &FrequencyEntry::Freq1Click);
+    connect(page.Freq0, &TEnterEdit::OnKbEnter, this, &FrequencyEntry::Freq0KbEnter);
+    connect(page.Freq0, &TEnterEdit::OnEnter, this, &FrequencyEntry::Freq0Enter);
+    connect(page.Freq0, &TEnterEdit::OnExit, this, &FrequencyEntry::Freq0Exit);
+    connect(page.Label5, &TClickLabel::OnClick, this, &FrequencyEntry::Label5Click);
+    connect(page.Label7, &TClickLabel::OnClick, this, &FrequencyEntry::Label7Click);
+    connect(page.ButtonSwap, &QPushButton::clicked, this, &FrequencyEntry::ButtonSwapClick);
+    connect(page.ImageF0EqualF1, &TClickLabel::OnClick, this, &FrequencyEntry::ImageF0EqualF1Click);
+}
+
+void FrequencyEntry::linkChip()
+{
+    chip.Frequency1Edit = [this](const QString &text) { page.Freq1->setText(text); };
+    chip.Frequency0Edit = [this](const QString &text) { page.Freq0->setText(text); };
+}
+
+void FrequencyEntry::TuneFreq1(long double frequency)
+{
+    chip.SetFrequency1(frequency);
+    const long double span = chip.GetUserMax() - chip.GetUserMin();
+    // A band without width (clamped against a hardware limit) puts the slider at its start.
+    long double position = 0;
+    if (span > 0)
+        position = std::nearbyint((chip.Frequency1() - chip.GetUserMin()) * SliderSteps / span);
+    QScrollBar &slider = *page.FreqScrollBar;
+    position =
+        std::max<long double>(std::min<long double>(position, slider.maximum()), slider.minimum());
+    const QSignalBlocker programmatic(slider);
+    slider.setValue(static_cast<int>(position));
+}
+
+void FrequencyEntry::TuneFreq0(long double frequency)
+{
+    chip.SetFrequency0(frequency);
+}
+
+long double FrequencyEntry::committedFrequency(const TEnterEdit &field)
+{
+    long double frequency = 0;
+    numbers.ParseDecimal(field.text(), frequency);
+    if (frequency < chip.GetUserMin() || frequency > chip.GetUserMax())
+        chip.SetUserLimits(chip.GetHardwareMin(), chip.GetHardwareMax());
+    return frequency;
+}
+
+void FrequencyEntry::Freq1KbEnter()
+{
+    TuneFreq1(committedFrequency(*page.Freq1));
+}
+
+void FrequencyEntry::Freq1Enter()
+{
+    emit StopSweep();
+    setFocused(*page.Freq1, true);
+}
+
+void FrequencyEntry::Freq1Exit()
+{
+    emit StopSweep();
+    setFocused(*page.Freq1, false);
+    Freq1KbEnter();
+}
+
+void FrequencyEntry::Freq1Click()
+{
+    emit StopSweep();
+}
+
+void FrequencyEntry::Freq0KbEnter()
+{
+    TuneFreq0(committedFrequency(*page.Freq0));
+}
+
+void FrequencyEntry::Freq0Enter()
+{
+    setFocused(*page.Freq0, true);
+}
+
+void FrequencyEntry::Freq0Exit()
+{
+    setFocused(*page.Freq0, false);
+    Freq0KbEnter();
+}
+
+void FrequencyEntry::Label5Click()
+{
+    page.Freq1->setFocus(Qt::MouseFocusReason);
+    page.Freq1->selectAll();
+}
+
+void FrequencyEntry::Label7Click()
+{
+    page.Freq0->setFocus(Qt::MouseFocusReason);
+    page.Freq0->selectAll();
+}
+
+void FrequencyEntry::ButtonSwapClick()
+{
+    const long double old0 = chip.Frequency0();
+    TuneFreq0(chip.Frequency1());
+    TuneFreq1(old0);
+}
+
+void FrequencyEntry::ImageF0EqualF1Click()
+{
+    // The picture takes no focus, so Freq1's own focus loss does not come: commit here.
+    Freq1Exit();
+    TuneFreq0(chip.Frequency1());
+}
+
+void FrequencyEntry::setFocused(TEnterEdit &field, bool focused)
+{
+    QPalette palette = field.palette();
+    palette.setColor(QPalette::Base,
+                     focused ? FocusColour : QApplication::palette(&field).color(QPalette::Base));
+    field.setPalette(palette);
+}

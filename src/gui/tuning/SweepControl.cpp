@@ -1,0 +1,164 @@
+#include "gui/tuning/SweepControl.h"
+
+#include "core/files/IniFile.h"
+#include "core/chip/DdsChip.h"
+#include "gui/inputs/EnterComboBox.h"
+#include "gui/inputs/EnterEdit.h"
+#include "gui/inputs/KeySpeedButton.h"
+#include "gui/inputs/RadioGroup.h"
+#include "gui/tuning/DdsControlPage.h"
+#include "gui/tuning/FrequencyEntry.h"
+#include "core/tuning/NumberConverter.h"
+#include "gui/tuning/PreferencesPage.h"
+#include "core/tuning/SweepRule.h"
+
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+const QString Preferences = QStringLiteral("PREFERENCES");
+constexpr int DefaultStepBoxIndex = 3;
+
+} // namespace
+
+SweepControl::SweepControl(TDdsChip &chip, const NumberConverter &numbers, DdsControlPage &page,
+                           PreferencesPage &preferences, FrequencyEntry &entry, QObject *parent)
+    : QObject(parent), chip(chip), numbers(numbers), page(page), preferences(preferences),
+      entry(entry)
+{
+    connect(&entry, &FrequencyEntry::StopSweep, this, &SweepControl::StopSweep);
+    for (auto signal :
+         {&TEnterComboBox::OnKbEnter, &TEnterComboBox::OnClick, &TEnterComboBox::OnExit})
+        connect(page.StepBox, signal, this, &SweepControl::StepBoxKbEnter);
+    connect(page.ButtonStepDown, &QToolButton::clicked, this, &SweepControl::ButtonStepDownClick);
+    connect(page.ButtonStepUp, &QToolButton::clicked, this, &SweepControl::ButtonStepUpClick);
+    connect(page.SpeedButtonDown, &TKeySpeedButton::OnClick, this,
+            &SweepControl::ButtonUpDownClick);
+    connect(page.SpeedButtonUp, &TKeySpeedButton::OnClick, this, &SweepControl::ButtonUpDownClick);
+    connect(page.TimerStep, &QTimer::timeout, this, &SweepControl::TimerStepTimer);
+    connect(preferences.RadioGroupUpDown, &TRadioGroup::OnClick, this,
+            &SweepControl::RadioGroupUpDownClick);
+}
+
+void SweepControl::StopSweep()
+{
+    if (!Sweeping)
+        return;
+    page.TimerStep->stop();
+    page.SpeedButtonDown->SetDown(false);
+    page.SpeedButtonUp->SetDown(false);
+    Sweeping = false;
+}
+
+void SweepControl::StepBoxKbEnter()
+{
+    long double typed = 0;
+    numbers.ParseDecimal(page.StepBox->currentText(), typed);
+    StepSize = limitedStepSize(typed);
+}
+
+void SweepControl::ButtonStepDownClick()
+{
+    step(-StepSize);
+}
+
+void SweepControl::ButtonStepUpClick()
+{
+    step(StepSize);
+}
+
+void SweepControl::step(long double by)
+{
+    StopSweep();
+    entry.TuneFreq1(chip.Frequency1() + by);
+    focusFreq1AtStart();
+}
+
+void SweepControl::ButtonUpDownClick(QObject *sender)
+{
+    auto *clicked = static_cast<TKeySpeedButton *>(sender);
+    if (clicked == page.SpeedButtonDown && SweepMode == ContinuousRamp) {
+        page.SpeedButtonDown->SetDown(false);
+        StopSweep();
+        return;
+    }
+    // Gaining the focus stops a running sweep, so that a click during a sweep only stops it.
+    focusFreq1AtStart();
+    if (!clicked->Down()) {
+        StopSweep();
+        return;
+    }
+    StepBoxKbEnter();
+    SweepStep = clicked == page.SpeedButtonUp ? StepSize : -StepSize;
+
+    long double typedDelay = 0;
+    numbers.ParseDecimal(preferences.SpeedEdits[delayFieldFor(StepSize)]->text(), typedDelay);
+    const int delay = sweepDelayMs(typedDelay);
+    focusFreq1AtStart();
+
+    // A new interval restarts the period; the same one leaves a running timer alone.
+    if (page.TimerStep->interval() != delay)
+        page.TimerStep->setInterval(delay);
+    if (!page.TimerStep->isActive())
+        page.TimerStep->start();
+    Sweeping = true;
+}
+
+void SweepControl::TimerStepTimer()
+{
+    const SweepTick tick = nextSweepTick(chip.Frequency1(), SweepStep, chip.GetUserMin(),
+                                         chip.GetUserMax(), SweepMode);
+    if (tick.stop)
+        StopSweep();
+    SweepStep = tick.step;
+    if (tick.inBand && Sweeping)
+        entry.TuneFreq1(tick.frequency);
+}
+
+void SweepControl::RadioGroupUpDownClick()
+{
+    const int index = preferences.RadioGroupUpDown->ItemIndex();
+    SweepMode = index >= SingleSweep && index <= ContinuousTriangle ? index : SingleSweep;
+}
+
+void SweepControl::focusFreq1AtStart()
+{
+    page.Freq1->setFocus(Qt::OtherFocusReason);
+    page.Freq1->deselect();
+    page.Freq1->setCursorPosition(0);
+}
+
+void SweepControl::readSettings(const IniFile &ini)
+{
+    for (std::size_t i = 0; i < preferences.SpeedEdits.size(); ++i) {
+        TEnterEdit *field = preferences.SpeedEdits[i];
+        field->setText(
+            ini.readString(Preferences, QStringLiteral("Time%1").arg(i + 1), field->text()));
+    }
+    preferences.RadioGroupUpDown->SetItemIndex(
+        ini.readInteger(Preferences, QStringLiteral("SteppingMode"), 0));
+
+    const int index = ini.readInteger(QStringLiteral("QUILMO"), QStringLiteral("StepBoxIndex"),
+                                      DefaultStepBoxIndex);
+    const bool namesAnEntry = index >= 0 && index < page.StepBox->count();
+    page.StepBox->setCurrentIndex(namesAnEntry ? index : -1);
+    if (!namesAnEntry)
+        page.StepBox->setEditText(QString());
+    StepBoxKbEnter();
+}
+
+void SweepControl::writeStepBox(IniFile &ini) const
+{
+    ini.writeInteger(QStringLiteral("QUILMO"), QStringLiteral("StepBoxIndex"),
+                     page.StepBox->ItemIndex());
+}
+
+void SweepControl::writePreferences(IniFile &ini) const
+{
+    for (std::size_t i = 0; i < preferences.SpeedEdits.size(); ++i)
+        ini.writeString(Preferences, QStringLiteral("Time%1").arg(i + 1),
+                        preferences.SpeedEdits[i]->text());
+    ini.writeInteger(Preferences, QStringLiteral("SteppingMode"),
+                     preferences.RadioGroupUpDown->ItemIndex());
+}

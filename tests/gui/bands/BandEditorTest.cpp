@@ -1,0 +1,221 @@
+#include "MainFormFixture.h"
+#include "ReadOnlyFolder.h"
+#include "gui/shell/QtModalRunner.h"
+#include "gui/bands/BandList.h"
+#include "gui/bands/FormEditBands.h"
+#include "gui/inputs/EnterComboBox.h"
+
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+// The band list: band file at start-up and shutdown, and the band editor.
+class BandEditorTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstStartOffersTheBuiltInBandsAndWritesThemAtTheEnd();
+    void bandFileIsListedInTextOrder_data();
+    void bandFileIsListedInTextOrder();
+    void editorConfirmsOrDrops_data();
+    void editorConfirmsOrDrops();
+    void editorShowsTheListOneBandPerLine();
+    void unreadableBandFileIsKeptAndNotReported();
+    void failedSaveIsReportedAndTheRestOfTheShutdownGoesOn();
+    void editorKeepsEveryBandAndClosesOnlyByItsButtonsOrCloseBox_data();
+    void editorKeepsEveryBandAndClosesOnlyByItsButtonsOrCloseBox();
+
+private:
+    static QStringList items(const MainFormFixture &f) { return f.form->Bands().bands(); }
+    static QStringList builtIn()
+    {
+        return {"    1-20",    "    1-22000", " 1500-2000", " 3500-4000",
+                " 6001-6900",  " 7000-7200",  " 8000-8500", "14000-14350",
+                "17000-22000", "18000-18200", "21000-21450"};
+    }
+};
+
+void BandEditorTest::firstStartOffersTheBuiltInBandsAndWritesThemAtTheEnd()
+{
+    MainFormFixture f;
+    f.start();
+    QCOMPARE(items(f), builtIn());
+    QCOMPARE(f.find<TEnterComboBox>("BandBox")->currentText(), QString("3500-4000"));
+    f.stop();
+    QCOMPARE(f.readFile(".BND"), (builtIn().join("\r\n") + "\r\n").toUtf8());
+}
+
+void BandEditorTest::bandFileIsListedInTextOrder_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("crlf") << QByteArray("14000-14350\r\n 3500-4000\r\n")
+                          << QStringList{" 3500-4000", "14000-14350"};
+    QTest::newRow("lf only") << QByteArray("14000-14350\n 3500-4000\n")
+                             << QStringList{" 3500-4000", "14000-14350"};
+    QTest::newRow("letters ignore case") << QByteArray("b\nA\na\n") << QStringList{"A", "a", "b"};
+    QTest::newRow("empty file") << QByteArray() << QStringList{};
+}
+
+void BandEditorTest::bandFileIsListedInTextOrder()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, listed);
+    MainFormFixture f;
+    f.writeFile(".BND", file);
+    f.start();
+    QCOMPARE(items(f), listed);
+}
+
+void BandEditorTest::editorConfirmsOrDrops_data()
+{
+    QTest::addColumn<QString>("added");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<QString>("boxText");
+    QStringList fiveDigits = builtIn();
+    fiveDigits.insert(7, "10100-10150");
+    QTest::newRow("five digits below 14000") << "10100-10150" << true << fiveDigits << "    1-20";
+    QStringList withoutBlank = builtIn();
+    withoutBlank << "3500-4000";
+    QTest::newRow("without the leading blank") << "3500-4000" << true << withoutBlank << "    1-20";
+    QStringList twice = builtIn();
+    twice.insert(4, " 3500-4000");
+    QTest::newRow("the same band twice") << " 3500-4000" << true << twice << "    1-20";
+    QTest::newRow("cancel") << "10100-10150" << false << builtIn() << "3500-4000";
+}
+
+void BandEditorTest::editorConfirmsOrDrops()
+{
+    QFETCH(QString, added);
+    QFETCH(bool, ok);
+    QFETCH(QStringList, listed);
+    QFETCH(QString, boxText);
+    MainFormFixture f;
+    f.start();
+    f.modal.script.push_back([&](QDialog &dialog) {
+        QPlainTextEdit *memo = static_cast<TFormEditBands &>(dialog).Memo1;
+        QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(memo, added);
+        return ok ? QDialog::Accepted : QDialog::Rejected;
+    });
+    f.showActive();
+    QVERIFY(f.chooseFromPopupMenu("Editbands1"));
+    QCOMPARE(f.modal.shown, QStringList{"FormEditBands"});
+    QCOMPARE(items(f), listed);
+    QCOMPARE(f.find<TEnterComboBox>("BandBox")->currentText(), boxText);
+    QCOMPARE(f.chip().GetUserMin(), 3500.0L); // picking a band does not apply it
+    f.stop();
+    QCOMPARE(f.readFile(".BND"), (listed.join("\r\n") + "\r\n").toUtf8());
+}
+
+void BandEditorTest::editorShowsTheListOneBandPerLine()
+{
+    MainFormFixture f;
+    f.writeFile(".BND", "7000-7200\r\n1-20\r\n");
+    f.start();
+    QString shown;
+    f.modal.script.push_back([&](QDialog &dialog) {
+        auto &editor = static_cast<TFormEditBands &>(dialog);
+        shown = editor.Memo1->toPlainText();
+        editor.Memo1->setPlainText("7000-7200\n\n1-20\n");
+        return QDialog::Accepted;
+    });
+    f.showActive();
+    QVERIFY(f.chooseFromPopupMenu("Editbands1"));
+    QCOMPARE(shown, QString("1-20\n7000-7200\n"));
+    // A blank line between two bands is an empty band, first in order; the last line end
+    // makes no band.
+    QCOMPARE(items(f), QStringList({"", "1-20", "7000-7200"}));
+    QCOMPARE(f.find<TEnterComboBox>("BandBox")->currentText(), QString());
+}
+
+void BandEditorTest::unreadableBandFileIsKeptAndNotReported()
+{
+    MainFormFixture f;
+    QVERIFY(QDir(f.folder.path()).mkdir("quilmo.BND")); // exists, cannot be read
+    f.start();
+    QCOMPARE(items(f), builtIn());
+    f.stop();
+    QVERIFY(QFileInfo(f.path(".BND")).isDir());
+    QVERIFY(f.dialogs.errors.isEmpty());
+}
+
+void BandEditorTest::failedSaveIsReportedAndTheRestOfTheShutdownGoesOn()
+{
+    MainFormFixture f;
+    f.writeFile(".BND", " 3500-4000\r\n");
+    f.writeFile(".INI", "");
+    f.start();
+    f.modal.script.push_back([](QDialog &dialog) {
+        static_cast<TFormEditBands &>(dialog).Memo1->appendPlainText("7000-7200");
+        return QDialog::Accepted;
+    });
+    f.showActive();
+    QVERIFY(f.chooseFromPopupMenu("Editbands1"));
+    {
+        ReadOnlyFolder locked(f.folder.path());
+        if (!locked.isLocked())
+            QSKIP("the folder cannot be made read-only here");
+        f.stop();
+    }
+    QCOMPARE(f.readFile(".BND"), QByteArray(" 3500-4000\r\n"));
+    QCOMPARE(f.dialogs.errors.size(), 2);
+    QVERIFY(f.dialogs.errors[0].startsWith("The settings could not be saved to " + f.path(".INI")));
+    QVERIFY(f.dialogs.errors[1].startsWith("The bands could not be saved to " + f.path(".BND")));
+}
+
+void BandEditorTest::editorKeepsEveryBandAndClosesOnlyByItsButtonsOrCloseBox_data()
+{
+    QTest::addColumn<QString>("closing");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("OK") << "ok" << QStringList{"", "", " 3500-4000", "7000-7200"};
+    QTest::newRow("Cancel") << "cancel" << QStringList{"", "", " 3500-4000"};
+    QTest::newRow("close box") << "close" << QStringList{"", "", " 3500-4000"};
+}
+
+void BandEditorTest::editorKeepsEveryBandAndClosesOnlyByItsButtonsOrCloseBox()
+{
+    QFETCH(QString, closing);
+    QFETCH(QStringList, listed);
+    MainFormFixture f;
+    QtModalRunner realModal;
+    f.modalInUse = &realModal;
+    f.writeFile(".BND", "\r\n 3500-4000\r\n\r\n");
+    f.start();
+    f.showActive();
+
+    QString shown;
+    bool openAfterEscape = false;
+    auto *editor = f.find<TFormEditBands>("FormEditBands");
+    QTimer whenShown;
+    whenShown.setInterval(20);
+    connect(&whenShown, &QTimer::timeout, this, [&] {
+        if (!editor->isVisible())
+            return;
+        whenShown.stop();
+        QPlainTextEdit *memo = editor->Memo1;
+        shown = memo->toPlainText();
+        QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(memo, "7000-7200");
+        QTest::keyClick(memo, Qt::Key_Return);
+        QTest::keyClick(memo, Qt::Key_Escape);
+        openAfterEscape = editor->isVisible();
+        if (closing == "ok")
+            QTest::mouseClick(editor->ButtonEditBandOk, Qt::LeftButton);
+        else if (closing == "cancel")
+            QTest::mouseClick(editor->ButtonEditBandCancel, Qt::LeftButton);
+        else
+            editor->close(); // what the window manager's close box asks
+    });
+    whenShown.start();
+    QVERIFY(f.chooseFromPopupMenu("Editbands1"));
+
+    QCOMPARE(shown, QString("\n\n 3500-4000\n"));
+    QVERIFY(openAfterEscape);
+    QCOMPARE(items(f), listed);
+}
+
+QTEST_MAIN(BandEditorTest)
+#include "BandEditorTest.moc"

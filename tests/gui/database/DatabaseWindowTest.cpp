@@ -1,0 +1,388 @@
+#include "MainFormFixture.h"
+#include "ReadOnlyFolder.h"
+#include "gui/database/FrequencyDataBase.h"
+#include "gui/inputs/EnterComboBox.h"
+#include "gui/inputs/EnterEdit.h"
+#include "gui/tuning/FrequencyEntry.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+
+// The database window with its file, on the whole program.
+class DatabaseWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void firstStartCreatesAnEmptyFile();
+    void storingBuildsTheLineAndKeepsTheOrder_data();
+    void storingBuildsTheLineAndKeepsTheOrder();
+    void storingTheSameLineInOtherCaseKeepsOne();
+    void cancelStoresNothing();
+    void recallWidensTheBandOnlyWhenNeeded_data();
+    void recallWidensTheBandOnlyWhenNeeded();
+    void linesStoredWithAPointRecallTheirWholeFrequency();
+    void deleteSelectsTheNextLineAndCountsAsAChange_data();
+    void deleteSelectsTheNextLineAndCountsAsAChange();
+    void closingAsksOnceAndSavesOnYes_data();
+    void closingAsksOnceAndSavesOnYes();
+    void failedSaveKeepsTheWindowTheChangesAndTheOldFile();
+    void savedLinesLoadBackUnchanged();
+    void fileWithLineFeedsOnlyKeepsEveryEntry();
+    void fileThatCannotBeOpenedIsReportedAndNeverReplaced();
+    void f2ShowsTheHiddenWindowWithoutTouchingFreq1();
+    void openingRestoresAMinimisedWindowAndLeavesAShownOne();
+    void windowSpringsBackToItsSmallestSize();
+    void placementAndVisibilitySurviveARestart();
+
+private:
+    TFrequencyDataBase &db() { return f->form->FrequencyDataBase(); }
+    QStringList lines() { return db().lines(); }
+    QString records() { return db().Records->text(); }
+    // "> Store" is on the main window, which must show for the click.
+    void store(long double frequency, const QString &description)
+    {
+        f->form->show();
+        f->form->Entry().TuneFreq1(frequency);
+        f->dialogs.textAnswers.push_back(description);
+        QTest::mouseClick(f->find<QPushButton>("ButtonDbAdd"), Qt::LeftButton);
+    }
+    // A button of the database window, which must show for the click.
+    void click(QPushButton *button)
+    {
+        QVERIFY(button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    // Qt 6.4's QTest::mouseDClick alone sends only the double-click event, without the first
+    // click's press and release that a real double click brings.
+    void doubleClickLine(int row)
+    {
+        QWidget *viewport = db().ListBox->viewport();
+        const QPoint at = db().ListBox->visualRect(db().ListBox->model()->index(row, 0)).center();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+    }
+    void selectRows(const QList<int> &rows, int current)
+    {
+        QItemSelectionModel *selection = db().ListBox->selectionModel();
+        selection->clearSelection();
+        for (int row : rows)
+            selection->select(db().ListBox->model()->index(row, 0), QItemSelectionModel::Select);
+        selection->setCurrentIndex(db().ListBox->model()->index(current, 0),
+                                   QItemSelectionModel::NoUpdate);
+    }
+
+    std::unique_ptr<MainFormFixture> f;
+};
+
+void DatabaseWindowTest::init()
+{
+    f = std::make_unique<MainFormFixture>();
+}
+
+void DatabaseWindowTest::cleanup()
+{
+    f.reset();
+}
+
+void DatabaseWindowTest::firstStartCreatesAnEmptyFile()
+{
+    f->start();
+    QVERIFY(lines().isEmpty());
+    QVERIFY(QFileInfo::exists(f->path(".DB")));
+    QCOMPARE(QFileInfo(f->path(".DB")).size(), 0);
+    QCOMPARE(records(), QString("0"));
+    QVERIFY(f->dialogs.errors.isEmpty());
+}
+
+void DatabaseWindowTest::storingBuildsTheLineAndKeepsTheOrder_data()
+{
+    QTest::addColumn<QChar>("separator");
+    QTest::newRow("comma") << QChar(',');
+    QTest::newRow("point") << QChar('.');
+}
+
+void DatabaseWindowTest::storingBuildsTheLineAndKeepsTheOrder()
+{
+    QFETCH(QChar, separator);
+    f->separator = separator;
+    f->start();
+    store(3703, "Test");
+    QCOMPARE(lines(), QStringList{"    " + f->freq("3703,000") + "   Test"});
+    QVERIFY(db().Changed());
+    f->chip().SetUserLimits(1, 21999);
+    store(14000, "CW");
+    store(950, "AM");
+    store(3703, "Net");
+    store(3703, QString(100, 'd'));
+    QCOMPARE(lines(), QStringList({"     " + f->freq("950,000") + "   AM",
+                                   "    " + f->freq("3703,000") + "   " + QString(80, 'd'),
+                                   "    " + f->freq("3703,000") + "   Net",
+                                   "    " + f->freq("3703,000") + "   Test",
+                                   "   " + f->freq("14000,000") + "   CW"}));
+    QCOMPARE(records(), QString("5"));
+}
+
+void DatabaseWindowTest::storingTheSameLineInOtherCaseKeepsOne()
+{
+    f->start();
+    db().show();
+    store(3703, "Test");
+    click(db().ButSave);
+    QCOMPARE(f->dialogs.errors, QStringList());
+    store(3703, "TEST");
+    store(3703, "Test");
+    QCOMPARE(lines().size(), 1);
+    QCOMPARE(records(), QString("1"));
+    QVERIFY(!db().Changed());
+}
+
+void DatabaseWindowTest::cancelStoresNothing()
+{
+    f->start();
+    f->form->show();
+    f->dialogs.textAnswers.push_back(QString()); // Cancel
+    QTest::mouseClick(f->find<QPushButton>("ButtonDbAdd"), Qt::LeftButton);
+    QCOMPARE(f->dialogs.prompts, QStringList{"Please enter a description"});
+    QVERIFY(lines().isEmpty());
+    QVERIFY(!db().Changed());
+}
+
+void DatabaseWindowTest::recallWidensTheBandOnlyWhenNeeded_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<double>("tuned");
+    QTest::addColumn<double>("bandTop");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("inside the band")
+        << QByteArray("    3750,500   in") << 3750.5 << 4000.0 << QStringList();
+    QTest::newRow("outside the band")
+        << QByteArray("    7040,000   out") << 7040.0 << 22000.0 << QStringList();
+    QTest::newRow("not a number") << QByteArray("1,2,3   odd") << -1.0 << 22000.0
+                                  << QStringList{"Decimal number needed"};
+}
+
+void DatabaseWindowTest::recallWidensTheBandOnlyWhenNeeded()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(double, tuned);
+    QFETCH(double, bandTop);
+    QFETCH(QStringList, messages);
+    f->writeFile(".DB", line + "\r\n");
+    f->start();
+    db().show();
+    doubleClickLine(0);
+    const long double expected = tuned < 0 ? f->chip().GetHardwareMin() : tuned;
+    QCOMPARE(f->chip().Frequency1(), expected);
+    QCOMPARE(double(f->chip().GetUserMax()), bandTop);
+    QCOMPARE(f->dialogs.errors, messages);
+}
+
+void DatabaseWindowTest::linesStoredWithAPointRecallTheirWholeFrequency()
+{
+    f->separator = QChar('.');
+    f->start();
+    db().show();
+    store(3703.625L, "fine");
+    click(db().ButSave);
+    QCOMPARE(f->dialogs.errors, QStringList());
+    f->restart();
+    QCOMPARE(lines(), QStringList{"    3703.625   fine"});
+    f->form->Entry().TuneFreq1(3500);
+    db().show();
+    doubleClickLine(0);
+    QCOMPARE(f->chip().Frequency1(), 3703.625L);
+}
+
+void DatabaseWindowTest::deleteSelectsTheNextLineAndCountsAsAChange_data()
+{
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QStringList>("left");
+    QTest::addColumn<int>("selectedAfter");
+    QTest::newRow("the middle line") << QList<int>{1} << 1 << QStringList{"a", "c", "d"} << 1;
+    QTest::newRow("the last line") << QList<int>{3} << 3 << QStringList{"a", "b", "c"} << 2;
+    QTest::newRow("several lines") << QList<int>{0, 2, 3} << 2 << QStringList{"b"} << 0;
+    QTest::newRow("nothing selected") << QList<int>{} << 2 << QStringList{"a", "b", "c", "d"} << 2;
+}
+
+void DatabaseWindowTest::deleteSelectsTheNextLineAndCountsAsAChange()
+{
+    QFETCH(QList<int>, selected);
+    QFETCH(int, current);
+    QFETCH(QStringList, left);
+    QFETCH(int, selectedAfter);
+    f->writeFile(".DB", "1 a\r\n2 b\r\n3 c\r\n4 d\r\n");
+    f->start();
+    db().show();
+    QApplication::setActiveWindow(&db());
+    selectRows(selected, current);
+    click(db().ButtonDelete);
+    QStringList descriptions;
+    for (const QString &line : lines())
+        descriptions << line.mid(15);
+    QCOMPARE(descriptions, left);
+    QCOMPARE(records(), QString::number(left.size()));
+    QCOMPARE(db().Changed(), !selected.isEmpty());
+    QVERIFY(db().ListBox->selectionModel()->isRowSelected(selectedAfter, {}));
+    QVERIFY(db().ListBox->hasFocus());
+}
+
+void DatabaseWindowTest::closingAsksOnceAndSavesOnYes_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("yes") << true;
+    QTest::newRow("no") << false;
+}
+
+void DatabaseWindowTest::closingAsksOnceAndSavesOnYes()
+{
+    QFETCH(bool, yes);
+    f->start();
+    db().show();
+    store(3703, "Test");
+    f->dialogs.yesNoAnswers.push_back(yes);
+    db().close();
+    QCOMPARE(f->dialogs.questions, QStringList{"Data base has changed. Save now?"});
+    QVERIFY(db().isHidden());
+    QCOMPARE(lines().size(), 1);
+    QCOMPARE(f->readFile(".DB"), yes ? QByteArray("    3703,000   Test\r\n") : QByteArray());
+    db().show();
+    db().close();
+    f->stop();
+    QCOMPARE(f->dialogs.questions.size(), 1);
+}
+
+void DatabaseWindowTest::failedSaveKeepsTheWindowTheChangesAndTheOldFile()
+{
+    f->writeFile(".DB", "    3500,000   old\r\n");
+    f->start();
+    f->form->show();
+    db().show();
+    store(3703, "new");
+    {
+        ReadOnlyFolder locked(f->folder.path());
+        if (!locked.isLocked())
+            QSKIP("the folder cannot be made read-only here");
+        f->dialogs.yesNoAnswers.push_back(true);
+        QVERIFY(!f->form->close());
+        QVERIFY(f->form->isVisible());
+        QVERIFY(db().isVisible());
+        QVERIFY(db().Changed());
+        QCOMPARE(f->dialogs.errors.size(), 1);
+        QVERIFY(f->dialogs.errors.front().startsWith("The data base " + f->path(".DB") +
+                                                     " could not be saved: "));
+    }
+    QCOMPARE(f->readFile(".DB"), QByteArray("    3500,000   old\r\n"));
+    f->dialogs.yesNoAnswers.push_back(true);
+    f->stop();
+    QCOMPARE(f->readFile(".DB"), QByteArray("    3500,000   old\r\n    3703,000   new\r\n"));
+}
+
+void DatabaseWindowTest::savedLinesLoadBackUnchanged()
+{
+    f->start();
+    db().show();
+    f->chip().SetUserLimits(1, 21999);
+    store(3703, "Test");
+    store(14074, "FT8");
+    store(7040, "");
+    click(db().ButSave);
+    QCOMPARE(f->readFile(".DB"),
+             QByteArray("    3703,000   Test\r\n    7040,000   \r\n   14074,000   FT8\r\n"));
+    click(db().ButLoad);
+    QCOMPARE(lines(),
+             QStringList({"    3703,000   Test", "    7040,000    ", "   14074,000   FT8"}));
+    QVERIFY(!db().Changed());
+    QCOMPARE(f->dialogs.errors, QStringList());
+
+    db().ListBox->selectAll();
+    click(db().ButtonDelete);
+    click(db().ButSave);
+    QCOMPARE(f->readFile(".DB"), QByteArray());
+    click(db().ButLoad);
+    QVERIFY(lines().isEmpty());
+    QCOMPARE(f->dialogs.errors, QStringList());
+}
+
+void DatabaseWindowTest::fileWithLineFeedsOnlyKeepsEveryEntry()
+{
+    f->writeFile(".DB", "3703,5 one\n7040 two\nthree\n\x1a junk after the end\n");
+    f->start();
+    // Right-aligned texts of other lengths keep text order, not number order.
+    QCOMPARE(lines(),
+             QStringList({"               three", "        7040   two", "      3703,5   one"}));
+    QCOMPARE(records(), QString("3"));
+}
+
+void DatabaseWindowTest::fileThatCannotBeOpenedIsReportedAndNeverReplaced()
+{
+    QVERIFY(QDir(f->folder.path()).mkdir("quilmo.DB"));
+    f->start();
+    QCOMPARE(f->dialogs.errors.size(), 1);
+    QVERIFY(f->dialogs.errors.front().startsWith("The data base " + f->path(".DB") +
+                                                 " could not be read"));
+    QVERIFY(lines().isEmpty());
+    store(3703, "still works");
+    QCOMPARE(lines().size(), 1);
+    QVERIFY(QFileInfo(f->path(".DB")).isDir());
+}
+
+void DatabaseWindowTest::f2ShowsTheHiddenWindowWithoutTouchingFreq1()
+{
+    f->start();
+    f->showActive();
+    auto *freq1 = f->find<TEnterEdit>("Freq1");
+    freq1->setFocus();
+    QVERIFY(db().isHidden());
+    const qsizetype loads = f->lptBytes[1].size();
+    QTest::keyClick(freq1, Qt::Key_F2);
+    QVERIFY(db().isVisible());
+    QCOMPARE(f->chip().Frequency1(), 3703.0L);
+    QCOMPARE(freq1->text(), QString("3703,000"));
+    QCOMPARE(f->lptBytes[1].size(), loads);
+}
+
+void DatabaseWindowTest::openingRestoresAMinimisedWindowAndLeavesAShownOne()
+{
+    f->start();
+    f->showActive();
+    db().showMinimized();
+    QVERIFY(f->chooseFromMenuBar(Qt::Key_A, Qt::Key_O)); // Data base > Open
+    QVERIFY(!db().isMinimized());
+    QVERIFY(db().isVisible());
+    const QRect before = db().geometry();
+    f->showActive(); // back on the main window
+    QTest::keyClick(f->form.get(), Qt::Key_F2);
+    QCOMPARE(db().geometry(), before);
+}
+
+void DatabaseWindowTest::windowSpringsBackToItsSmallestSize()
+{
+    f->start();
+    db().show();
+    db().resize(100, 100);
+    QCOMPARE(db().size(), QSize(232, 150));
+}
+
+void DatabaseWindowTest::placementAndVisibilitySurviveARestart()
+{
+    f->start();
+    db().show();
+    db().move(40, 30);
+    db().resize(300, 400);
+    f->restart();
+    QVERIFY(db().isVisible());
+    QCOMPARE(db().pos(), QPoint(40, 30));
+    QCOMPARE(db().size(), QSize(300, 400));
+    const QByteArray ini = f->readFile(".INI");
+    QVERIFY(ini.contains("[DATABASE]\nLeft=40\nTop=30\nWidth=300\nHeight=400\nVisible=1\n"));
+}
+
+QTEST_MAIN(DatabaseWindowTest)
+#include "DatabaseWindowTest.moc"

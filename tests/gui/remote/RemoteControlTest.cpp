@@ -1,0 +1,275 @@
+#include "gui/remote/RemoteControl.h"
+
+#include "FloodProbe.h"
+#include "MainFormFixture.h"
+#include "RigctlAsk.h"
+#include "gui/inputs/EnterComboBox.h"
+#include "gui/inputs/EnterEdit.h"
+#include "remote/RigctlLimits.h"
+#include "gui/tuning/FrequencyEntry.h"
+#include "gui/tuning/SweepControl.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QProcess>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+// Other programs tuning QUILMO over the rigctld protocol, on the whole program.
+class RemoteControlTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void offByDefault();
+    void aClientFrequencyTakesThePathOfATypedFrequency();
+    void aFrequencyOutsideTheBandPicksAListedBand_data();
+    void aFrequencyOutsideTheBandPicksAListedBand();
+    void settingTheTransmitFrequencyKeepsTheReceiveFrequency();
+    void aClientStopsARunningSweep();
+    void severalClientsAtOnce();
+    void aFloodLeavesTheWindowAndOtherClientsTheirTurns();
+    void aShutdownAmidManyClientsWritesTheSettings();
+    void portInUseIsReportedOnceAndTheProgramGoesOn();
+    void switchingOnThePreferencesPageTakesEffectAtOnce();
+    void theRealRigctlClientTunesTheChip();
+
+private:
+    static quint16 freePort()
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        return probe.serverPort();
+    }
+    void startEnabled()
+    {
+        port = freePort();
+        f->writeFile(".INI", QString("[REMOTE]\nEnabled=1\nPort=%1\n").arg(port).toUtf8());
+        f->start();
+        QVERIFY(f->form->Remote().isListening());
+    }
+    QByteArray ask(QTcpSocket &client, const QByteArray &request, int lines)
+    {
+        return askRigctl(client, port, request, lines);
+    }
+
+    std::unique_ptr<MainFormFixture> f;
+    quint16 port = 0;
+};
+
+void RemoteControlTest::init()
+{
+    f = std::make_unique<MainFormFixture>();
+}
+
+void RemoteControlTest::cleanup()
+{
+    f.reset();
+}
+
+void RemoteControlTest::offByDefault()
+{
+    f->start();
+    QVERIFY(!f->form->Remote().isListening());
+    QVERIFY(!f->find<QCheckBox>("CheckRemote")->isChecked());
+    QCOMPARE(f->find<TEnterEdit>("EditRemotePort")->text(), QString("4532"));
+}
+
+void RemoteControlTest::aClientFrequencyTakesThePathOfATypedFrequency()
+{
+    startEnabled();
+    QTcpSocket client;
+    // Freq0 (3750) differs from Freq1 (3703), yet split is off: F moves both.
+    QCOMPARE(ask(client, "s\nF 3600000\nf\ni\n", 5),
+             QByteArray("0\nVFOA\nRPRT 0\n3600000\n3600000\n"));
+    QCOMPARE(f->chip().Frequency1(), 3600.0L);
+    QCOMPARE(f->chip().Frequency0(), 3600.0L);
+    QCOMPARE(f->find<TEnterEdit>("Freq1")->text(), QString("3600,000"));
+    QCOMPARE(f->find<TEnterEdit>("Freq0")->text(), QString("3600,000"));
+    QCOMPARE(f->find<QScrollBar>("FreqScrollBar")->value(), 2000); // 100 of the band's 500 kHz
+    QCOMPARE(f->decoded().reg(1).word, quint32(f->chip().TuningWord(3600)));
+    QCOMPARE(f->decoded().reg(0).word, quint32(f->chip().TuningWord(3600)));
+}
+
+// A band that must change to hold the frequencies is the narrowest listed one that holds both
+// registers, so that neither is clamped, applied as the band box would ("1-22000" becomes
+// 1-21999); the hardware range only when none does. The first start has the band 3500-4000,
+// Freq1 3703 and Freq0 3750.
+void RemoteControlTest::aFrequencyOutsideTheBandPicksAListedBand_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QString>("band");
+    QTest::addColumn<double>("freq1");
+    QTest::addColumn<double>("freq0");
+    QTest::newRow("inside the band")
+        << QByteArray("F 3900000\n") << "3500-4000" << 3900.0 << 3900.0;
+    QTest::newRow("listed band") << QByteArray("F 7074000\n") << "7000-7200" << 7074.0 << 7074.0;
+    QTest::newRow("narrowest listed band")
+        << QByteArray("F 21074000\n") << "21000-21450" << 21074.0 << 21074.0;
+    QTest::newRow("in no listed band") << QByteArray("F 500\n") << "0-22000" << 0.5 << 0.5;
+    QTest::newRow("split keeps Freq0")
+        << QByteArray("S 1 VFOB\nF 14074000\n") << "1-21999" << 14074.0 << 3750.0;
+    QTest::newRow("transmit keeps Freq1")
+        << QByteArray("I 7074000\n") << "1-21999" << 3703.0 << 7074.0;
+}
+
+void RemoteControlTest::aFrequencyOutsideTheBandPicksAListedBand()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(QString, band);
+    QFETCH(double, freq1);
+    QFETCH(double, freq0);
+    startEnabled();
+    QTcpSocket client;
+    const int commands = static_cast<int>(request.count('\n'));
+    QCOMPARE(ask(client, request, commands), QByteArray("RPRT 0\n").repeated(commands));
+    QCOMPARE(f->find<TEnterComboBox>("BandBox")->currentText(), band);
+    QCOMPARE(f->chip().Frequency1(), static_cast<long double>(freq1));
+    QCOMPARE(f->chip().Frequency0(), static_cast<long double>(freq0));
+    QCOMPARE(f->decoded().reg(1).word, quint32(f->chip().TuningWord(freq1)));
+    QCOMPARE(f->decoded().reg(0).word, quint32(f->chip().TuningWord(freq0)));
+}
+
+void RemoteControlTest::settingTheTransmitFrequencyKeepsTheReceiveFrequency()
+{
+    startEnabled();
+    QTcpSocket client;
+    QCOMPARE(ask(client, "I 14074000\n", 1), QByteArray("RPRT 0\n"));
+    QCOMPARE(f->chip().Frequency0(), 14074.0L);
+    QCOMPARE(f->chip().Frequency1(), 3703.0L);
+    QCOMPARE(f->decoded().reg(0).word, quint32(f->chip().TuningWord(14074)));
+    QCOMPARE(ask(client, "s\n", 2), QByteArray("0\nVFOA\n")); // split stays as the client left it
+}
+
+void RemoteControlTest::aClientStopsARunningSweep()
+{
+    startEnabled();
+    f->showActive();
+    QTest::mouseClick(f->find<QWidget>("SpeedButtonUp"), Qt::LeftButton);
+    QVERIFY(f->form->Sweep().Sweeping);
+    QTcpSocket client;
+    QCOMPARE(ask(client, "F 3600000\n", 1), QByteArray("RPRT 0\n"));
+    QVERIFY(!f->form->Sweep().Sweeping);
+}
+
+void RemoteControlTest::severalClientsAtOnce()
+{
+    startEnabled();
+    QTcpSocket first, second;
+    QCOMPARE(ask(first, "V VFOB\n", 1), QByteArray("RPRT 0\n"));
+    QCOMPARE(ask(second, "v\n", 1), QByteArray("VFOA\n")); // each connection has its own VFO
+    QCOMPARE(ask(first, "v\n", 1), QByteArray("VFOB\n"));
+    first.write("F 70"); // a line left unfinished costs the others nothing
+    QCOMPARE(ask(second, "f\n", 1), QByteArray("3703000\n"));
+    first.abort();
+    QCOMPARE(ask(second, "f\n", 1), QByteArray("3703000\n"));
+}
+
+// 100 000 commands in one burst: the window's timer keeps ticking and another client is
+// answered all along.
+void RemoteControlTest::aFloodLeavesTheWindowAndOtherClientsTheirTurns()
+{
+    startEnabled();
+    f->showActive();
+    constexpr qsizetype Commands = 100000;
+    const FloodProbe::Figures figures = FloodProbe(port).run(
+        QByteArray("F 7074000\nF 7075000\n").repeated(Commands / 2), Commands, 60000);
+    QVERIFY(figures.finished);
+    QVERIFY2(figures.probes >= 10, qPrintable(QString("%1 answers").arg(figures.probes)));
+    QVERIFY2(figures.worstWaitNs < 100'000'000,
+             qPrintable(QString("the other client waited %1 ms").arg(figures.worstWaitNs / 1e6)));
+    QVERIFY2(figures.worstTickGapNs < 100'000'000,
+             qPrintable(QString("the timer waited %1 ms").arg(figures.worstTickGapNs / 1e6)));
+    QCOMPARE(f->chip().Frequency1(), 7075.0L);
+}
+
+// More clients than the server takes, one flooding and one taking no replies, when the program
+// ends: it ends as always, with the frequency a client set in its settings.
+void RemoteControlTest::aShutdownAmidManyClientsWritesTheSettings()
+{
+    startEnabled();
+    QTcpSocket tuner;
+    QCOMPARE(ask(tuner, "F 7040000\n", 1), QByteArray("RPRT 0\n"));
+    std::vector<std::unique_ptr<QTcpSocket>> crowd;
+    for (int i = 0; i < RigctlLimits().maxClients + 8; ++i) {
+        crowd.push_back(std::make_unique<QTcpSocket>());
+        crowd.back()->connectToHost(QHostAddress::LocalHost, port);
+    }
+    crowd[0]->write(QByteArray("f\n").repeated(100000));
+    crowd[1]->setReadBufferSize(1024);
+    crowd[1]->write(QByteArray("\\dump_state\n").repeated(10000));
+    QTest::qWait(300);
+    f->stop();
+    QVERIFY(f->readFile(".INI").contains("Freq1=7040,000"));
+}
+
+void RemoteControlTest::portInUseIsReportedOnceAndTheProgramGoesOn()
+{
+    QTcpServer other;
+    QVERIFY(other.listen(QHostAddress::LocalHost, 0));
+    f->writeFile(".INI",
+                 QString("[REMOTE]\nEnabled=1\nPort=%1\n").arg(other.serverPort()).toUtf8());
+    f->start();
+    QVERIFY(!f->form->Remote().isListening());
+    QCOMPARE(f->dialogs.errors.size(), 1);
+    QVERIFY(f->dialogs.errors.front().startsWith(
+        QString("Remote control cannot listen on 127.0.0.1 port %1").arg(other.serverPort())));
+    QCOMPARE(f->find<QLabel>("LabelRemoteStatus")->text(), QString("not listening"));
+    f->form->Entry().TuneFreq1(3600);
+    QCOMPARE(f->chip().Frequency1(), 3600.0L);
+}
+
+void RemoteControlTest::switchingOnThePreferencesPageTakesEffectAtOnce()
+{
+    f->start();
+    port = freePort();
+    f->find<TEnterEdit>("EditRemotePort")->setText(QString::number(port));
+    f->find<QCheckBox>("CheckRemote")->setChecked(true);
+    QVERIFY(f->form->Remote().isListening());
+    QCOMPARE(f->form->Remote().listeningPort(), port);
+    QCOMPARE(f->find<QLabel>("LabelRemoteStatus")->text(),
+             QString("listening on 127.0.0.1:%1").arg(port));
+
+    const quint16 moved = freePort();
+    f->find<TEnterEdit>("EditRemotePort")->setText(QString::number(moved));
+    f->form->Remote().apply();
+    QCOMPARE(f->form->Remote().listeningPort(), moved);
+
+    f->find<QCheckBox>("CheckRemote")->setChecked(false);
+    QVERIFY(!f->form->Remote().isListening());
+    f->find<QCheckBox>("CheckRemote")->setChecked(true);
+    f->restart();
+    QVERIFY(f->form->Remote().isListening());
+    QCOMPARE(f->form->Remote().listeningPort(), moved);
+    QVERIFY(f->dialogs.errors.isEmpty());
+}
+
+void RemoteControlTest::theRealRigctlClientTunesTheChip()
+{
+    const QString rigctl = QStandardPaths::findExecutable("rigctl");
+    if (rigctl.isEmpty())
+        QSKIP("rigctl (Debian's libhamlib-utils) is not installed");
+    startEnabled();
+    QProcess client;
+    client.start(rigctl, {"-m", "2", "-r", QString("127.0.0.1:%1").arg(port), "F", "7040000", "f"});
+    QVERIFY(QTest::qWaitFor([&] { return client.state() == QProcess::NotRunning; }, 2000));
+    QCOMPARE(client.exitCode(), 0);
+    QCOMPARE(client.readAllStandardOutput(), QByteArray("7040000\n"));
+    QCOMPARE(f->chip().Frequency1(), 7040.0L);
+    QCOMPARE(f->decoded().reg(1).word, quint32(f->chip().TuningWord(7040)));
+
+    // Above the hardware range: the client hears of the failure and the frequency stays.
+    client.start(rigctl,
+                 {"-m", "2", "-r", QString("127.0.0.1:%1").arg(port), "F", "28074000", "f"});
+    QVERIFY(QTest::qWaitFor([&] { return client.state() == QProcess::NotRunning; }, 2000));
+    const QByteArray out = client.readAllStandardOutput();
+    QVERIFY2(out.startsWith("set_freq: error") && out.contains("Invalid parameter"), out);
+    QVERIFY2(out.endsWith("\n7040000\n"), out);
+    QCOMPARE(f->chip().Frequency1(), 7040.0L);
+}
+
+QTEST_MAIN(RemoteControlTest)
+#include "RemoteControlTest.moc"

@@ -1,0 +1,242 @@
+#include "MainFormFixture.h"
+#include "gui/shell/AboutBox.h"
+#include "gui/shell/HelpViewer.h"
+#include "gui/shell/HintSwitch.h"
+#include "gui/bands/FormEditBands.h"
+#include "gui/database/FrequencyDataBase.h"
+#include "gui/inputs/EnterEdit.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolTip>
+
+// The frame of the main window: hints, popup menu, help and about box.
+class WindowShellTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void showHintsSwitchesAndSurvivesARestart();
+    void otherWindowsTakeOverTheHintSettingWhenActivated();
+    void hintsShowOnlyWhileSwitchedOn();
+    void rightClickAnywhereOpensThePopupMenu_data();
+    void rightClickAnywhereOpensThePopupMenu();
+    void f1ShowsTheContentsAndTheOtherWindowsContextOne();
+    void missingHelpFileIsReportedByTheViewer();
+    void helpWindowClosesWithTheProgram();
+    void programEndsWithItsMainWindowWhateverElseIsOpen();
+    void aboutBoxIsShownModally();
+
+private:
+    QMenu *popup() { return f->form->findChild<QMenu *>("PopupMenuMain"); }
+    QAction *hintsEntry() { return f->find<QAction>("PopupMenuHints"); }
+    void clickShowHints() { QVERIFY(f->chooseFromPopupMenu("PopupMenuHints")); }
+    void writeHelp()
+    {
+        QByteArray text = "<html><body><h1>Top</h1>";
+        for (int i = 0; i < 200; ++i)
+            text += "<p>filler line</p>";
+        text += "<h2><a name=\"context-1\"></a>The main window</h2><p>topic</p>";
+        for (int i = 0; i < 200; ++i)
+            text += "<p>more</p>";
+        f->writeFile(".HLP", text + "</body></html>");
+    }
+
+    std::unique_ptr<MainFormFixture> f;
+};
+
+void WindowShellTest::init()
+{
+    f = std::make_unique<MainFormFixture>();
+}
+
+void WindowShellTest::cleanup()
+{
+    f.reset();
+}
+
+void WindowShellTest::showHintsSwitchesAndSurvivesARestart()
+{
+    f->start();
+    f->showActive();
+    QVERIFY(f->form->ShowHint());
+    QVERIFY(hintsEntry()->isChecked());
+    clickShowHints();
+    QVERIFY(!f->form->ShowHint());
+    QVERIFY(!hintsEntry()->isChecked());
+    clickShowHints();
+    QVERIFY(f->form->ShowHint());
+    QVERIFY(hintsEntry()->isChecked());
+
+    clickShowHints();
+    f->restart();
+    QVERIFY(!f->form->ShowHint());
+    QVERIFY(!hintsEntry()->isChecked());
+    f->stop();
+    QVERIFY(f->readFile(".INI").contains("\nshowhint=0\n"));
+}
+
+void WindowShellTest::otherWindowsTakeOverTheHintSettingWhenActivated()
+{
+    f->start();
+    f->showActive();
+    clickShowHints();
+    TFrequencyDataBase &database = f->form->FrequencyDataBase();
+    TFormEditBands &editor = f->form->FormEditBands();
+    QVERIFY(HintSwitch::shown(&database));
+    database.show();
+    QApplication::setActiveWindow(&database);
+    QTRY_VERIFY(!HintSwitch::shown(&database));
+    editor.FormActivate();
+    QVERIFY(!HintSwitch::shown(&editor));
+}
+
+void WindowShellTest::hintsShowOnlyWhileSwitchedOn()
+{
+    f->start();
+    f->showActive();
+    auto *freq1 = f->find<TEnterEdit>("Freq1");
+    auto askForHint = [&] {
+        QHelpEvent event(QEvent::ToolTip, QPoint(5, 5), freq1->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(freq1, &event);
+    };
+    askForHint();
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QString("Receiver frequency"));
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+
+    clickShowHints();
+    askForHint();
+    QTest::qWait(50);
+    QVERIFY(!QToolTip::isVisible());
+}
+
+void WindowShellTest::rightClickAnywhereOpensThePopupMenu_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("slider") << "FreqScrollBar";
+    QTest::newRow("panel") << "MainPanel";
+    QTest::newRow("edit field") << "Freq1";
+    QTest::newRow("band box") << "BandBox";
+    QTest::newRow("sweep button") << "SpeedButtonUp";
+}
+
+void WindowShellTest::rightClickAnywhereOpensThePopupMenu()
+{
+    QFETCH(QString, control);
+    f->start();
+    f->showActive();
+    auto *widget = f->find<QWidget>(control);
+    const QPoint at = widget->mapTo(f->form.get(), QPoint(3, 3));
+    const QWidget *hit = f->form->childAt(at);
+    QVERIFY(hit == widget || widget->isAncestorOf(hit));
+    QCOMPARE(f->rightClick(at), popup());
+    QStringList entries;
+    for (QAction *action : popup()->actions())
+        entries << action->text();
+    QCOMPARE(entries, QStringList({"Show hints", "Edit bands"}));
+    const QMenu *other = nullptr;
+    for (QMenu *menu : f->form->findChildren<QMenu *>()) {
+        if (menu != popup() && menu->isVisible())
+            other = menu;
+    }
+    QVERIFY(!other);
+    popup()->hide();
+}
+
+void WindowShellTest::f1ShowsTheContentsAndTheOtherWindowsContextOne()
+{
+    writeHelp();
+    f->start();
+    f->showActive();
+    QTest::keyClick(f->find<TEnterEdit>("Freq1"), Qt::Key_F1);
+    QTextBrowser *browser = f->form->Help().window();
+    QVERIFY(browser && browser->isVisible());
+    QVERIFY(browser->toPlainText().startsWith("Top"));
+    QCOMPARE(browser->verticalScrollBar()->value(), 0);
+    QVERIFY(f->dialogs.errors.isEmpty());
+
+    TFrequencyDataBase &database = f->form->FrequencyDataBase();
+    database.show();
+    QApplication::setActiveWindow(&database);
+    QVERIFY(QTest::qWaitForWindowActive(&database));
+    QTest::keyClick(&database, Qt::Key_F1);
+    QTRY_VERIFY(browser->verticalScrollBar()->value() > 0);
+}
+
+void WindowShellTest::missingHelpFileIsReportedByTheViewer()
+{
+    f->start();
+    f->showActive();
+    QVERIFY(f->chooseFromMenuBar(Qt::Key_H, Qt::Key_C));
+    QTextBrowser *browser = f->form->Help().window();
+    QVERIFY(browser);
+    QVERIFY(
+        browser->toPlainText().contains("The help file " + f->path(".HLP") + " cannot be opened"));
+    QVERIFY(f->dialogs.errors.isEmpty());
+}
+
+void WindowShellTest::helpWindowClosesWithTheProgram()
+{
+    writeHelp();
+    f->start();
+    f->showActive();
+    QTest::keyClick(f->form.get(), Qt::Key_F1);
+    QPointer<QTextBrowser> browser = f->form->Help().window();
+    QVERIFY(browser);
+    f->stop();
+    QVERIFY(!browser);
+}
+
+void WindowShellTest::programEndsWithItsMainWindowWhateverElseIsOpen()
+{
+    writeHelp();
+    f->start();
+    f->showActive();
+    auto *freq1 = f->find<TEnterEdit>("Freq1");
+    QTest::keyClick(freq1, Qt::Key_F2);
+    QTest::keyClick(freq1, Qt::Key_F1);
+    QVERIFY(f->form->FrequencyDataBase().isVisible());
+    QVERIFY(f->form->Help().window()->isVisible());
+
+    // File > Exit from the keyboard, once the event loop runs.
+    QTimer::singleShot(0, f->form.get(), [this] {
+        QApplication::setActiveWindow(f->form.get());
+        QVERIFY(f->chooseFromMenuBar(Qt::Key_F, Qt::Key_E));
+    });
+    bool stillRunning = false;
+    QTimer::singleShot(5000, qApp, [&stillRunning] {
+        stillRunning = true;
+        QApplication::quit();
+    });
+    QApplication::exec();
+    QVERIFY(!stillRunning);
+    QVERIFY(!f->form->isVisible());
+}
+
+void WindowShellTest::aboutBoxIsShownModally()
+{
+    f->start();
+    QString product, version;
+    f->modal.script.push_back([&](QDialog &dialog) {
+        auto &about = static_cast<TAboutBox &>(dialog);
+        product = about.ProductName->text();
+        version = about.Version->text();
+        return QDialog::Accepted;
+    });
+    f->showActive();
+    QVERIFY(f->chooseFromMenuBar(Qt::Key_H, Qt::Key_A));
+    QCOMPARE(f->modal.shown, QStringList{"AboutBox"});
+    QCOMPARE(product, QString("Program: QUILMO"));
+    QCOMPARE(version, QString("Version:  1.02"));
+    QCOMPARE(f->form->AboutBox().size(), QSize(288, 295));
+}
+
+QTEST_MAIN(WindowShellTest)
+#include "WindowShellTest.moc"

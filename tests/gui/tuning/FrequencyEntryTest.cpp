@@ -1,0 +1,241 @@
+#include "gui/tuning/FrequencyEntry.h"
+
+#include "MainFormFixture.h"
+#include "gui/inputs/ClickLabel.h"
+#include "gui/inputs/EnterComboBox.h"
+#include "gui/inputs/EnterEdit.h"
+#include "gui/tuning/SweepControl.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+
+// Typing, swapping and copying the frequencies on the shown main window.
+class FrequencyEntryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void typedFrequencyIsCommittedByEnter_data();
+    void typedFrequencyIsCommittedByEnter();
+    void typedFreq0OutsideTheBandLeavesFreq1AtTheHardwareMinimum();
+    void leavingTheFieldCommitsAndTheFocusedFieldIsYellow();
+    void swapExchangesTheFrequenciesAndTheSliderFollowsFreq1();
+    void copyCommitsTheUncommittedTextFirst();
+    void clickingTheCaptionSelectsTheWholeField();
+    void focusMovesStopASweepButEnterDoesNot();
+    void bandWithoutWidthPutsTheSliderAtItsStart();
+    void menuBarTakesNoFocusFromTheField_data();
+    void menuBarTakesNoFocusFromTheField();
+    void exitByTheKeyboardCommitsNothing();
+
+private:
+    TEnterEdit *freq1() { return f->find<TEnterEdit>("Freq1"); }
+    TEnterEdit *freq0() { return f->find<TEnterEdit>("Freq0"); }
+    QScrollBar *slider() { return f->find<QScrollBar>("FreqScrollBar"); }
+    void type(TEnterEdit *field, const QString &text)
+    {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+    }
+
+    std::unique_ptr<MainFormFixture> f;
+};
+
+void FrequencyEntryTest::init()
+{
+    f = std::make_unique<MainFormFixture>();
+    f->start();
+    f->showActive();
+}
+
+void FrequencyEntryTest::cleanup()
+{
+    f.reset();
+}
+
+void FrequencyEntryTest::typedFrequencyIsCommittedByEnter_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("tuned");
+    QTest::addColumn<QString>("band");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("inside the band") << "3750" << 3750.0 << "3500-4000" << QStringList();
+    QTest::newRow("with a point") << "3750.5" << 3750.5 << "3500-4000" << QStringList();
+    QTest::newRow("outside the band opens it") << "5000" << 5000.0 << "0-22000" << QStringList();
+    QTest::newRow("above the hardware") << "30000" << 22000.0 << "0-22000" << QStringList();
+    QTest::newRow("not a number") << "abc" << -1.0 << "0-22000"
+                                  << QStringList{"Decimal number needed"};
+}
+
+void FrequencyEntryTest::typedFrequencyIsCommittedByEnter()
+{
+    QFETCH(QString, typed);
+    QFETCH(double, tuned);
+    QFETCH(QString, band);
+    QFETCH(QStringList, messages);
+    const long double expected = tuned < 0 ? f->chip().GetHardwareMin() : tuned;
+
+    type(freq1(), typed);
+    QTest::keyClick(freq1(), Qt::Key_Return);
+
+    QCOMPARE(f->chip().Frequency1(), expected);
+    QCOMPARE(freq1()->text(), f->chip().FreqToStr(expected));
+    QCOMPARE(f->find<TEnterComboBox>("BandBox")->currentText(), band);
+    QCOMPARE(f->dialogs.errors, messages);
+    const long double span = f->chip().GetUserMax() - f->chip().GetUserMin();
+    QCOMPARE(slider()->value(),
+             int(std::nearbyint((expected - f->chip().GetUserMin()) * 10000 / span)));
+    QCOMPARE(f->decoded().reg(1).word, quint32(f->chip().TuningWord(expected)));
+}
+
+void FrequencyEntryTest::typedFreq0OutsideTheBandLeavesFreq1AtTheHardwareMinimum()
+{
+    type(freq0(), "5000");
+    QTest::keyClick(freq0(), Qt::Key_Return);
+    QCOMPARE(f->chip().Frequency0(), 5000.0L);
+    QCOMPARE(f->chip().Frequency1(), f->chip().GetHardwareMin());
+    QCOMPARE(f->chip().GetUserMax(), 22000.0L);
+    QCOMPARE(f->decoded().reg(0).word, quint32(f->chip().TuningWord(5000)));
+}
+
+void FrequencyEntryTest::leavingTheFieldCommitsAndTheFocusedFieldIsYellow()
+{
+    type(freq1(), "3600");
+    QCOMPARE(freq1()->palette().color(QPalette::Base), QColor(255, 255, 0));
+    freq0()->setFocus(Qt::TabFocusReason);
+    QCOMPARE(f->chip().Frequency1(), 3600.0L);
+    QVERIFY(freq1()->palette().color(QPalette::Base) != QColor(255, 255, 0));
+    QCOMPARE(freq0()->palette().color(QPalette::Base), QColor(255, 255, 0));
+}
+
+void FrequencyEntryTest::swapExchangesTheFrequenciesAndTheSliderFollowsFreq1()
+{
+    QTest::mouseClick(f->find<QPushButton>("ButtonSwap"), Qt::LeftButton);
+    QCOMPARE(f->chip().Frequency1(), 3750.0L);
+    QCOMPARE(f->chip().Frequency0(), 3703.0L);
+    QCOMPARE(slider()->value(), 5000);
+    QCOMPARE(freq0()->text(), QString("3703,000"));
+}
+
+void FrequencyEntryTest::copyCommitsTheUncommittedTextFirst()
+{
+    type(freq1(), "3710");
+    QTest::mouseClick(f->find<TClickLabel>("ImageF0EqualF1"), Qt::LeftButton);
+    QCOMPARE(f->chip().Frequency1(), 3710.0L);
+    QCOMPARE(f->chip().Frequency0(), 3710.0L);
+    QCOMPARE(freq0()->text(), QString("3710,000"));
+    QVERIFY(freq1()->hasFocus());
+    QVERIFY(freq1()->palette().color(QPalette::Base) != QColor(255, 255, 0));
+}
+
+void FrequencyEntryTest::clickingTheCaptionSelectsTheWholeField()
+{
+    freq0()->setFocus();
+    QTest::mouseClick(f->find<TClickLabel>("Label5"), Qt::LeftButton);
+    QVERIFY(freq1()->hasFocus());
+    QCOMPARE(freq1()->selectedText(), QString("3703,000"));
+}
+
+void FrequencyEntryTest::focusMovesStopASweepButEnterDoesNot()
+{
+    SweepControl &sweep = f->form->Sweep();
+    auto startSweep = [&] {
+        freq1()->setFocus();
+        QTest::mouseClick(f->find<QWidget>("SpeedButtonUp"), Qt::LeftButton);
+        QVERIFY(sweep.Sweeping);
+    };
+    startSweep();
+    type(freq1(), "3600");
+    QTest::keyClick(freq1(), Qt::Key_Return);
+    QVERIFY(sweep.Sweeping);
+    QCOMPARE(f->chip().Frequency1(), 3600.0L);
+
+    QTest::mouseClick(freq1(), Qt::LeftButton);
+    QVERIFY(!sweep.Sweeping);
+
+    startSweep();
+    freq0()->setFocus(Qt::TabFocusReason);
+    QVERIFY(!sweep.Sweeping);
+}
+
+void FrequencyEntryTest::bandWithoutWidthPutsTheSliderAtItsStart()
+{
+    f->chip().SetUserLimits(30000, 40000); // both clamped to the hardware maximum
+    QCOMPARE(f->chip().GetUserMin(), f->chip().GetUserMax());
+    f->form->Entry().TuneFreq1(22000);
+    QCOMPARE(slider()->value(), 0);
+}
+
+void FrequencyEntryTest::menuBarTakesNoFocusFromTheField_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("how");
+    for (const char *typed : {"3750", "abc"}) {
+        QTest::addRow("%s, Alt and Escape", typed) << typed << "alt";
+        QTest::addRow("%s, Alt+F and Escape twice", typed) << typed << "menu";
+        QTest::addRow("%s, a click on a menu title", typed) << typed << "click";
+    }
+}
+
+void FrequencyEntryTest::menuBarTakesNoFocusFromTheField()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, how);
+    f->chip().SetUserLimits(3500, 4000);
+    f->form->Entry().TuneFreq1(3700);
+    QTest::mouseClick(freq1(), Qt::LeftButton);
+    QTest::mouseClick(f->find<QWidget>("SpeedButtonUp"), Qt::LeftButton);
+    QVERIFY(f->form->Sweep().Sweeping);
+    freq1()->selectAll();
+    QTest::keyClicks(freq1(), typed);
+    const int loads = f->loads();
+
+    QMenuBar *bar = f->form->menuBar();
+    if (how == "alt") {
+        QTest::keyClick(freq1(), Qt::Key_Alt);
+        QCOMPARE(QApplication::focusWidget(), bar);
+    } else if (how == "menu") {
+        QTest::keyClick(freq1(), Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    } else {
+        const QRect title = bar->actionGeometry(bar->actions().constFirst());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, title.center());
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    }
+    QVERIFY(f->form->Sweep().Sweeping);
+    if (QApplication::focusWidget() == bar)
+        QTest::keyClick(bar, Qt::Key_Escape);
+    QTRY_COMPARE(QApplication::focusWidget(), freq1());
+
+    QVERIFY(f->form->Sweep().Sweeping);
+    QCOMPARE(freq1()->text(), typed);
+    QCOMPARE(f->chip().Frequency1(), 3700.0L);
+    QCOMPARE(f->chip().GetUserMin(), 3500.0L);
+    QCOMPARE(f->loads(), loads);
+    QCOMPARE(f->dialogs.errors, QStringList());
+    QCOMPARE(freq1()->palette().color(QPalette::Base), QColor(255, 255, 0));
+}
+
+void FrequencyEntryTest::exitByTheKeyboardCommitsNothing()
+{
+    QTest::mouseClick(freq1(), Qt::LeftButton);
+    freq1()->selectAll();
+    QTest::keyClicks(freq1(), "3750");
+    const int loads = f->loads();
+    QTest::keyClick(freq1(), Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_E);
+    QTRY_VERIFY(!f->form->isVisible());
+    f->stop();
+    QCOMPARE(f->loads(), loads);
+    QVERIFY(f->readFile(".INI").contains("Freq1=3703,000\n"));
+}
+
+QTEST_MAIN(FrequencyEntryTest)
+#include "FrequencyEntryTest.moc"
