@@ -1,26 +1,27 @@
 #include "app/MainForm.h"
 
-#include "gui/shell/AboutBox.h"
 #include "app/ChipSettings.h"
-#include "core/Dialogs.h"
 #include "app/FrameSettings.h"
-#include "gui/shell/HintSwitch.h"
+#include "core/Dialogs.h"
+#include "core/Version.h"
+#include "core/chip/DdsChip.h"
+#include "core/chip/LptPorts.h"
 #include "core/files/IniFile.h"
-#include "gui/shell/MenuTable.h"
-#include "gui/shell/ModalRunner.h"
-#include "gui/shell/PageBook.h"
-#include "gui/shell/WindowPlacement.h"
 #include "gui/bands/BandList.h"
 #include "gui/bands/FormEditBands.h"
 #include "gui/chip/ConfigurePage.h"
-#include "core/chip/DdsChip.h"
-#include "core/chip/LptPorts.h"
 #include "gui/database/FrequencyDataBase.h"
 #include "gui/inputs/EnterComboBox.h"
 #include "gui/inputs/PixelFont.h"
 #include "gui/inputs/PressGuard.h"
 #include "gui/inputs/RadioGroup.h"
 #include "gui/remote/RemoteControl.h"
+#include "gui/shell/AboutBox.h"
+#include "gui/shell/HintSwitch.h"
+#include "gui/shell/MenuTable.h"
+#include "gui/shell/ModalRunner.h"
+#include "gui/shell/PageBook.h"
+#include "gui/shell/WindowPlacement.h"
 #include "gui/tuning/BandControl.h"
 #include "gui/tuning/DdsControlPage.h"
 #include "gui/tuning/FrequencyEntry.h"
@@ -45,10 +46,10 @@ TMainForm::TMainForm(const MainFormContext &context, QWidget *parent)
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
       context(context), dialogs(*context.dialogs), numbers(dialogs),
-      chip(std::make_unique<TDdsChip>(context.decimalSeparator, context.ports))
+      chip(new TDdsChip(context.decimalSeparator, context.ports, this))
 {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("DDS chip controller V1.02"));
+    setWindowTitle(QStringLiteral("DDS chip controller V") + QLatin1String(QuilmoVersion));
     setWindowIconText(Quilmo);
     setFont(pixelFont(QStringLiteral("Arial"), 13));
     setToolTip(QStringLiteral("This page controls the DDS chips operation"));
@@ -158,7 +159,7 @@ void TMainForm::buildPopupMenu()
 
 void TMainForm::FormCreate()
 {
-    sweep->Sweeping = false;
+    sweep->clearSweeping();
     configurePage->addPortEntries();
     pages->selectFirstPage();
 

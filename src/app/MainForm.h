@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/files/FileNames.h"
-#include "gui/shell/HelpViewer.h"
 #include "core/database/DatabasePlacement.h"
+#include "core/files/FileNames.h"
 #include "core/tuning/NumberConverter.h"
+#include "gui/shell/HelpViewer.h"
 
 #include <QMainWindow>
 
@@ -48,16 +48,6 @@ public:
     explicit TMainForm(const MainFormContext &context, QWidget *parent = nullptr);
     ~TMainForm() override;
 
-    TDdsChip &DdsChip() { return *chip; }
-    const FileNames &Files() const { return files; }
-    FrequencyEntry &Entry() { return *entry; }
-    SweepControl &Sweep() { return *sweep; }
-    BandList &Bands() { return *bandList; }
-    RemoteControl &Remote() { return *remote; }
-    TFormEditBands &FormEditBands() { return *editBands; }
-    TFrequencyDataBase &FrequencyDataBase() { return *database; }
-    TAboutBox &AboutBox() { return *aboutBox; }
-    HelpViewer &Help() { return help; }
     bool ShowHint() const;
 
     void FormCreate();
@@ -86,7 +76,7 @@ private:
     MainFormContext context;
     Dialogs &dialogs;
     NumberConverter numbers;
-    std::unique_ptr<TDdsChip> chip;
+    TDdsChip *chip; // a component of the window, as its pages are
     FileNames files;
     bool centreWhenShown = true;
 

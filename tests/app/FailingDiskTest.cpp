@@ -43,7 +43,7 @@ private:
         QTest::mouseClick(f.find<QPushButton>("ButtonDbAdd"), Qt::LeftButton);
         f.dialogs.yesNoAnswers = {true, false};
         QVERIFY(!f.form->close());
-        QVERIFY(f.form->FrequencyDataBase().Changed());
+        QVERIFY(f.database().Changed());
         f.stop();
     }
 };

@@ -1,8 +1,8 @@
 #include "MainFormFixture.h"
-#include "gui/shell/PageBook.h"
 #include "gui/database/FrequencyDataBase.h"
 #include "gui/inputs/EnterEdit.h"
 #include "gui/inputs/RadioGroup.h"
+#include "gui/shell/PageBook.h"
 #include "gui/tuning/FrequencyEntry.h"
 
 #include <QLabel>
@@ -65,7 +65,7 @@ void MainFormTest::firstStartGivesTheDefaultsAndWritesEveryKeyInOrder()
     QCOMPARE(loaded.reg(0).word, quint32(f.chip().TuningWord(3750)));
 
     f.form->move(120, 80);
-    const TFrequencyDataBase &database = f.form->FrequencyDataBase();
+    const TFrequencyDataBase &database = f.database();
     const QString databasePlace = QString("Left=%1\nTop=%2\nWidth=%3\nHeight=%4\nVisible=0\n")
                                       .arg(database.x())
                                       .arg(database.y())
@@ -88,11 +88,16 @@ void MainFormTest::firstStartGivesTheDefaultsAndWritesEveryKeyInOrder()
 void MainFormTest::derivesTheFourFileNamesFromTheExecutable()
 {
     MainFormFixture f;
-    const FileNames &files = f.start().Files();
-    QCOMPARE(files.IniFileName, f.path(".INI"));
-    QCOMPARE(files.DbFileName, f.path(".DB"));
-    QCOMPARE(files.BandFileName, f.path(".BND"));
-    QCOMPARE(files.HelpFileName, f.path(".HLP"));
+    f.start();
+    f.stop();
+    // The settings record the names that this run derived.
+    const QByteArray settings = f.readFile(".INI");
+    for (const auto &[key, extension] :
+         {std::pair{"IniFile", ".INI"}, std::pair{"DbFile", ".DB"}, std::pair{"BandFile", ".BND"},
+          std::pair{"HelpFile", ".HLP"}}) {
+        const QByteArray line = QByteArray(key) + '=' + f.path(extension).toUtf8() + '\n';
+        QVERIFY2(settings.contains(line), line.constData());
+    }
 }
 
 void MainFormTest::keysInOtherLettercaseAndPointsReadTheSame()
@@ -188,8 +193,8 @@ void MainFormTest::secondRunReadsBackWhatTheFirstWrote()
     f.find<TEnterEdit>("EditBits")->setText("28");
     QTest::mouseClick(f.find<QPushButton>("ButConfigNow"), Qt::LeftButton);
     f.chip().SetUserLimits(7000, 7200);
-    f.form->Entry().TuneFreq1(7040.125L);
-    f.form->Entry().TuneFreq0(7100);
+    f.entry().TuneFreq1(7040.125L);
+    f.entry().TuneFreq0(7100);
     QVERIFY(MainFormFixture::clickEntry(f.find<TRadioGroup>("RadioGroupLPT"), 1));
     f.restart();
     QCOMPARE(f.chip().Quartz(), 50000.0L);
@@ -248,7 +253,8 @@ void MainFormTest::missingParallelPortGivesTheSimulatedChipWithoutAMessage()
         MainFormContext{f.folder.filePath("quilmo"), &f.dialogs, &ports, &f.modal, QChar(',')});
     QVERIFY(f.dialogs.errors.isEmpty());
     QVERIFY(ports.simulation(1));
-    QCOMPARE(ports.simulation(1)->reg(1).word, quint32(form.DdsChip().TuningWord(3703)));
+    QCOMPARE(ports.simulation(1)->reg(1).word,
+             quint32(form.findChild<TDdsChip *>()->TuningWord(3703)));
     QVERIFY(form.findChild<QLabel *>("LabelPortDevices")->text().contains("not found"));
 }
 

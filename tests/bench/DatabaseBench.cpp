@@ -43,7 +43,14 @@ struct Program {
         form = std::make_unique<TMainForm>(
             MainFormContext{folder.filePath("quilmo"), &dialogs, &ports, &modal, QChar(',')});
     }
-    TFrequencyDataBase &db() { return form->FrequencyDataBase(); }
+    TFrequencyDataBase &db()
+    {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (auto *database = qobject_cast<TFrequencyDataBase *>(window))
+                return *database;
+        }
+        qFatal("no database window");
+    }
 };
 
 Program &program()

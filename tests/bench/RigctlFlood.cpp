@@ -49,7 +49,7 @@ int main(int argc, char *argv[])
     program.writeFile(".INI", QString("[REMOTE]\nEnabled=1\nPort=%1\n").arg(port).toUtf8());
     TMainForm &form = program.start();
     form.show();
-    if (!form.Remote().isListening()) {
+    if (!program.remote().isListening()) {
         std::printf("the server does not listen on port %u\n", port);
         return 1;
     }

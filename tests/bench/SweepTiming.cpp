@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QShortcutEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -42,7 +43,7 @@ int main(int argc, char *argv[])
     form.show();
     QApplication::setActiveWindow(&form);
 
-    form.DdsChip().SetUserLimits(1000, 2000);
+    form.findChild<TDdsChip *>()->SetUserLimits(1000, 2000);
     form.findChild<TEnterEdit *>("SpeedEdit1")->setText("20");
     form.findChild<TEnterComboBox *>("StepBox")->setEditText("0,001");
 
@@ -57,10 +58,10 @@ int main(int argc, char *argv[])
     });
     clock.start();
     stamps.push_back(0);
-    // As a click would: the button goes down, then its handler starts the sweep.
+    // What Alt+U brings the button.
     auto *up = form.findChild<TKeySpeedButton *>("SpeedButtonUp");
-    up->SetDown(true);
-    form.Sweep().ButtonUpDownClick(up);
+    QShortcutEvent shortcut(QKeySequence(Qt::ALT | Qt::Key_U), 0);
+    QApplication::sendEvent(up, &shortcut);
     QApplication::exec();
 
     std::vector<double> deviations;

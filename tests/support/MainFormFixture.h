@@ -7,8 +7,15 @@
 #include "core/chip/DdsChip.h"
 #include "core/chip/LptPorts.h"
 #include "core/chip/SimulatedChip.h"
+#include "gui/bands/FormEditBands.h"
+#include "gui/database/FrequencyDataBase.h"
+#include "gui/remote/RemoteControl.h"
+#include "gui/shell/AboutBox.h"
+#include "gui/tuning/FrequencyEntry.h"
+#include "gui/tuning/SweepControl.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QMenu>
 #include <QRadioButton>
@@ -17,6 +24,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <memory>
@@ -90,7 +98,29 @@ public:
         start();
     }
 
-    TDdsChip &chip() { return form->DdsChip(); }
+    // The parts of the window, found as a person finds them: by what they are.
+    TDdsChip &chip() const { return *part<TDdsChip>(); }
+    FrequencyEntry &entry() const { return *part<FrequencyEntry>(); }
+    SweepControl &sweep() const { return *part<SweepControl>(); }
+    RemoteControl &remote() const { return *part<RemoteControl>(); }
+    TFormEditBands &bandEditor() const { return *part<TFormEditBands>(); }
+    TAboutBox &aboutBox() const { return *part<TAboutBox>(); }
+    // The database window stands beside the main window, not inside it.
+    TFrequencyDataBase &database() const
+    {
+        return *window<TFrequencyDataBase>("FrequencyDataBase");
+    }
+    // The help window, while one is open.
+    QTextBrowser *helpWindow() const { return windowIfAny<QTextBrowser>("HelpViewer"); }
+    // The bands the band box offers, in its order.
+    QStringList bandItems() const
+    {
+        const auto *box = find<QComboBox>("BandBox");
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i)
+            items << box->itemText(i);
+        return items;
+    }
 
     // Opens a menu of the menu bar and picks one of its entries by their underlined letters,
     // as typed on the active main window. False when no menu opened.
@@ -169,6 +199,31 @@ public:
             previous = value;
         }
         return strobes;
+    }
+
+    template <typename Part> Part *part() const
+    {
+        Part *found = form->findChild<Part *>();
+        if (!found)
+            qFatal("the main window has no %s", Part::staticMetaObject.className());
+        return found;
+    }
+
+    template <typename Window> Window *windowIfAny(const QString &name) const
+    {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == name)
+                return qobject_cast<Window *>(top);
+        }
+        return nullptr;
+    }
+
+    template <typename Window> Window *window(const QString &name) const
+    {
+        Window *found = windowIfAny<Window>(name);
+        if (!found)
+            qFatal("no window named %s", qPrintable(name));
+        return found;
     }
 
     template <typename Widget> Widget *find(const QString &name) const

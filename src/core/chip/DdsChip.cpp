@@ -16,9 +16,10 @@ enum PortLine : quint8 { SerialClock = 0, SerialData = 1, LoadStrobe = 2, Regist
 
 } // namespace
 
-TDdsChip::TDdsChip(QChar decimalSeparator, PortOutput *output)
-    : output(output), decimalSeparator(decimalSeparator)
+TDdsChip::TDdsChip(QChar decimalSeparator, PortOutput *output, QObject *owner)
+    : QObject(owner), output(output), decimalSeparator(decimalSeparator)
 {
+    setObjectName(QStringLiteral("DdsChip"));
     Recalculate();
     SetUserLimits(HardwareMin, HardwareMax);
     SetFrequency1(HardwareMin);

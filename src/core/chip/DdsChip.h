@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChar>
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -12,7 +13,8 @@ enum class tDivMul : quint8 { Divide = 0, Multiply = 1 };
 // The DDS chip: clock configuration, hardware range, user band and the two frequency
 // registers. Every frequency assignment shifts its tuning word into the chip through the
 // selected printer port before it returns. All frequencies are in kHz.
-class TDdsChip {
+class TDdsChip : public QObject {
+    Q_OBJECT
 public:
     // A linked display control; an empty link skips the write.
     using TextLink = std::function<void(const QString &text)>;
@@ -22,11 +24,9 @@ public:
     static constexpr quint16 Lpt2Address = 0x37C;
     static constexpr quint8 InitialPortShadow = 0x60;
 
-    explicit TDdsChip(QChar decimalSeparator, PortOutput *output = nullptr);
-    virtual ~TDdsChip() = default;
-
-    TDdsChip(const TDdsChip &) = delete;
-    TDdsChip &operator=(const TDdsChip &) = delete;
+    // The owner, a window, destroys the chip with itself.
+    explicit TDdsChip(QChar decimalSeparator, PortOutput *output = nullptr,
+                      QObject *owner = nullptr);
 
     // Printer-port load protocol.
     void SetLptPort(int portNumber);

@@ -4,21 +4,28 @@
 
 #include <cmath>
 
+SweepMode sweepModeOfIndex(int index)
+{
+    const bool named = index >= static_cast<int>(SweepMode::SingleSweep) &&
+                       index <= static_cast<int>(SweepMode::ContinuousTriangle);
+    return named ? static_cast<SweepMode>(index) : SweepMode::SingleSweep;
+}
+
 SweepTick nextSweepTick(long double frequency1, long double step, long double userMin,
-                        long double userMax, int mode)
+                        long double userMax, SweepMode mode)
 {
     SweepTick tick;
     tick.step = step;
     tick.frequency = frequency1 + step;
     if (tick.frequency > userMax || tick.frequency < userMin) {
         switch (mode) {
-        case SingleSweep:
+        case SweepMode::SingleSweep:
             tick.stop = true;
             break;
-        case ContinuousRamp:
+        case SweepMode::ContinuousRamp:
             tick.frequency = userMin;
             break;
-        case ContinuousTriangle:
+        case SweepMode::ContinuousTriangle:
             tick.step = -step;
             tick.frequency = frequency1 + tick.step;
             break;

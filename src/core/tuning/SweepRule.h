@@ -2,7 +2,11 @@
 
 // The rules of stepping and sweeping that need no window.
 
-enum SweepModes { SingleSweep = 0, ContinuousRamp = 1, ContinuousTriangle = 2 };
+// The Up/Down modes, by their index on the Preferences page.
+enum class SweepMode { SingleSweep = 0, ContinuousRamp = 1, ContinuousTriangle = 2 };
+
+// The mode an index of the page names; any other index is a single sweep.
+SweepMode sweepModeOfIndex(int index);
 
 // One tick of a running sweep from Freq1 with the signed step, inside [userMin, userMax].
 struct SweepTick {
@@ -12,7 +16,7 @@ struct SweepTick {
     bool inBand = false;
 };
 SweepTick nextSweepTick(long double frequency1, long double step, long double userMin,
-                        long double userMax, int mode);
+                        long double userMax, SweepMode mode);
 
 // Which of the four delay fields (0 to 3) a step size takes: below 0.1 kHz, below 1,
 // below 10, and from 10 on. 0.1 is the extended value nearest to it.

@@ -1,8 +1,9 @@
 #include "gui/shell/AboutBox.h"
 
-#include "gui/shell/WindowPlacement.h"
+#include "core/Version.h"
 #include "gui/inputs/MnemonicClick.h"
 #include "gui/inputs/PixelFont.h"
+#include "gui/shell/WindowPlacement.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -46,8 +47,8 @@ TAboutBox::TAboutBox(QWidget *parent)
     ProductName = line(QStringLiteral("Program: QUILMO"), panel, {8, 6, 150, 18},
                        pixelFont(QStringLiteral("Arial"), 15, true));
     ProductName->setObjectName(QStringLiteral("ProductName"));
-    Version = line(QStringLiteral("Version:  1.02"), panel, {150, 6, 114, 18},
-                   pixelFont(QStringLiteral("Arial"), 15, true));
+    Version = line(QStringLiteral("Version:  ") + QLatin1String(QuilmoVersion), panel,
+                   {150, 6, 114, 18}, pixelFont(QStringLiteral("Arial"), 15, true));
     Version->setObjectName(QStringLiteral("Version"));
     Version->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 

@@ -2,9 +2,9 @@
 
 #include "core/Dialogs.h"
 #include "core/chip/DdsChip.h"
+#include "core/tuning/BandText.h"
 #include "gui/inputs/EnterComboBox.h"
 #include "gui/inputs/ScrollBar.h"
-#include "core/tuning/BandText.h"
 #include "gui/tuning/DdsControlPage.h"
 #include "gui/tuning/FrequencyEntry.h"
 #include "gui/tuning/SweepControl.h"
@@ -89,10 +89,11 @@ void BandControl::FreqScrollBarScroll()
     const int position = slider.sliderPosition();
     sweep.StepBoxKbEnter();
     const long double span = chip.GetUserMax() - chip.GetUserMin();
-    const long double steps = (span * position / static_cast<float>(SliderSteps)) / sweep.StepSize;
+    const long double steps =
+        (span * position / static_cast<float>(SliderSteps)) / sweep.stepSize();
     const auto whole =
         static_cast<qint32>(std::clamp<long double>(std::trunc(steps), INT32_MIN, INT32_MAX));
-    entry.TuneFreq1(chip.GetUserMin() + whole * sweep.StepSize);
+    entry.TuneFreq1(chip.GetUserMin() + whole * sweep.stepSize());
 
     const QSignalBlocker programmatic(slider);
     slider.setValue(position);

@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
 
 #include <functional>
@@ -200,9 +199,4 @@ void DdsControlPage::buildStepControls()
                        QStringLiteral("    0,100"), QStringLiteral("    1,000"),
                        QStringLiteral("    5,000"), QStringLiteral("   10,000"),
                        QStringLiteral("  100,000")});
-
-    TimerStep = new QTimer(this);
-    TimerStep->setObjectName(QStringLiteral("TimerStep"));
-    TimerStep->setTimerType(Qt::PreciseTimer);
-    TimerStep->setInterval(100);
 }

@@ -4,7 +4,6 @@
 
 class QLabel;
 class QPushButton;
-class QTimer;
 class QToolButton;
 class TClickLabel;
 class TEnterComboBox;
@@ -38,7 +37,6 @@ public:
     TKeySpeedButton *SpeedButtonDown;
     TKeySpeedButton *SpeedButtonUp;
     TEnterComboBox *StepBox;
-    QTimer *TimerStep;
 
     QPushButton *ButtonDbAdd;
 

@@ -1,16 +1,16 @@
 #include "gui/tuning/SweepControl.h"
 
-#include "core/files/IniFile.h"
 #include "core/chip/DdsChip.h"
+#include "core/files/IniFile.h"
+#include "core/tuning/NumberConverter.h"
+#include "core/tuning/SweepRule.h"
 #include "gui/inputs/EnterComboBox.h"
 #include "gui/inputs/EnterEdit.h"
 #include "gui/inputs/KeySpeedButton.h"
 #include "gui/inputs/RadioGroup.h"
 #include "gui/tuning/DdsControlPage.h"
 #include "gui/tuning/FrequencyEntry.h"
-#include "core/tuning/NumberConverter.h"
 #include "gui/tuning/PreferencesPage.h"
-#include "core/tuning/SweepRule.h"
 
 #include <QTimer>
 #include <QToolButton>
@@ -25,8 +25,11 @@ constexpr int DefaultStepBoxIndex = 3;
 SweepControl::SweepControl(TDdsChip &chip, const NumberConverter &numbers, DdsControlPage &page,
                            PreferencesPage &preferences, FrequencyEntry &entry, QObject *parent)
     : QObject(parent), chip(chip), numbers(numbers), page(page), preferences(preferences),
-      entry(entry)
+      entry(entry), TimerStep(new QTimer(this))
 {
+    TimerStep->setObjectName(QStringLiteral("TimerStep"));
+    TimerStep->setTimerType(Qt::PreciseTimer);
+    TimerStep->setInterval(100);
     connect(&entry, &FrequencyEntry::StopSweep, this, &SweepControl::StopSweep);
     for (auto signal :
          {&TEnterComboBox::OnKbEnter, &TEnterComboBox::OnClick, &TEnterComboBox::OnExit})
@@ -36,7 +39,7 @@ SweepControl::SweepControl(TDdsChip &chip, const NumberConverter &numbers, DdsCo
     connect(page.SpeedButtonDown, &TKeySpeedButton::OnClick, this,
             &SweepControl::ButtonUpDownClick);
     connect(page.SpeedButtonUp, &TKeySpeedButton::OnClick, this, &SweepControl::ButtonUpDownClick);
-    connect(page.TimerStep, &QTimer::timeout, this, &SweepControl::TimerStepTimer);
+    connect(TimerStep, &QTimer::timeout, this, &SweepControl::TimerStepTimer);
     connect(preferences.RadioGroupUpDown, &TRadioGroup::OnClick, this,
             &SweepControl::RadioGroupUpDownClick);
 }
@@ -45,7 +48,7 @@ void SweepControl::StopSweep()
 {
     if (!Sweeping)
         return;
-    page.TimerStep->stop();
+    TimerStep->stop();
     page.SpeedButtonDown->SetDown(false);
     page.SpeedButtonUp->SetDown(false);
     Sweeping = false;
@@ -78,7 +81,7 @@ void SweepControl::step(long double by)
 void SweepControl::ButtonUpDownClick(QObject *sender)
 {
     auto *clicked = static_cast<TKeySpeedButton *>(sender);
-    if (clicked == page.SpeedButtonDown && SweepMode == ContinuousRamp) {
+    if (clicked == page.SpeedButtonDown && Mode == SweepMode::ContinuousRamp) {
         page.SpeedButtonDown->SetDown(false);
         StopSweep();
         return;
@@ -98,17 +101,17 @@ void SweepControl::ButtonUpDownClick(QObject *sender)
     focusFreq1AtStart();
 
     // A new interval restarts the period; the same one leaves a running timer alone.
-    if (page.TimerStep->interval() != delay)
-        page.TimerStep->setInterval(delay);
-    if (!page.TimerStep->isActive())
-        page.TimerStep->start();
+    if (TimerStep->interval() != delay)
+        TimerStep->setInterval(delay);
+    if (!TimerStep->isActive())
+        TimerStep->start();
     Sweeping = true;
 }
 
 void SweepControl::TimerStepTimer()
 {
-    const SweepTick tick = nextSweepTick(chip.Frequency1(), SweepStep, chip.GetUserMin(),
-                                         chip.GetUserMax(), SweepMode);
+    const SweepTick tick =
+        nextSweepTick(chip.Frequency1(), SweepStep, chip.GetUserMin(), chip.GetUserMax(), Mode);
     if (tick.stop)
         StopSweep();
     SweepStep = tick.step;
@@ -118,8 +121,7 @@ void SweepControl::TimerStepTimer()
 
 void SweepControl::RadioGroupUpDownClick()
 {
-    const int index = preferences.RadioGroupUpDown->ItemIndex();
-    SweepMode = index >= SingleSweep && index <= ContinuousTriangle ? index : SingleSweep;
+    Mode = sweepModeOfIndex(preferences.RadioGroupUpDown->ItemIndex());
 }
 
 void SweepControl::focusFreq1AtStart()

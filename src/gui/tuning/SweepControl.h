@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/tuning/SweepRule.h"
+
 #include <QObject>
 
 class DdsControlPage;
@@ -7,21 +9,24 @@ class FrequencyEntry;
 class IniFile;
 class NumberConverter;
 class PreferencesPage;
+class QTimer;
 class TDdsChip;
 
 // Stepping Freq1 by the step size, one step at a time or swept by the timer in one of three
-// modes, with the delay chosen by the step size.
+// modes, with the delay chosen by the step size. The sweep's state is its own: others ask.
 class SweepControl : public QObject {
     Q_OBJECT
 public:
     SweepControl(TDdsChip &chip, const NumberConverter &numbers, DdsControlPage &page,
                  PreferencesPage &preferences, FrequencyEntry &entry, QObject *parent = nullptr);
 
-    long double StepSize = 1;
-    long double SweepStep = 0;
-    bool Sweeping = false;
-    int SweepMode = 0;
+    long double stepSize() const { return StepSize; }
+    long double sweepStep() const { return SweepStep; }
+    bool isSweeping() const { return Sweeping; }
+    SweepMode mode() const { return Mode; }
 
+    // The sweep flag is cleared first thing at start-up.
+    void clearSweeping() { Sweeping = false; }
     void StopSweep();
     void StepBoxKbEnter();
     void ButtonStepDownClick();
@@ -44,4 +49,10 @@ private:
     DdsControlPage &page;
     PreferencesPage &preferences;
     FrequencyEntry &entry;
+    QTimer *TimerStep;
+
+    long double StepSize = 1;  // kHz, always within 0.001..1000
+    long double SweepStep = 0; // signed: up or down
+    bool Sweeping = false;
+    SweepMode Mode = SweepMode::SingleSweep;
 };

@@ -9,7 +9,7 @@ namespace {
 struct TickCase {
     const char *name;
     long double frequency1, step;
-    int mode;
+    SweepMode mode;
     bool stop;
     long double nextStep;
     bool inBand;
@@ -34,16 +34,19 @@ TEST_P(SweepTickRule, MovesStopsWrapsOrTurnsAtTheBandEdge)
 INSTANTIATE_TEST_SUITE_P(
     Band3500to4000, SweepTickRule,
     ::testing::Values(
-        TickCase{"single_inside", 3990, 5, SingleSweep, false, 5, true, 3995},
-        TickCase{"single_reaches_the_top", 3995, 5, SingleSweep, false, 5, true, 4000},
-        TickCase{"single_stops_past_the_top", 4000, 5, SingleSweep, true, 5, false, 0},
-        TickCase{"single_stops_past_the_bottom", 3502, -5, SingleSweep, true, -5, false, 0},
-        TickCase{"ramp_wraps_to_the_bottom", 3996, 5, ContinuousRamp, false, 5, true, 3500},
-        TickCase{"triangle_turns_at_the_top", 3996, 5, ContinuousTriangle, false, -5, true, 3991},
-        TickCase{"triangle_turns_at_the_bottom", 3503, -5, ContinuousTriangle, false, 5, true,
-                 3508},
-        TickCase{"triangle_step_wider_than_the_band", 3500, 600, ContinuousTriangle, false, -600,
-                 false, 0}),
+        TickCase{"single_inside", 3990, 5, SweepMode::SingleSweep, false, 5, true, 3995},
+        TickCase{"single_reaches_the_top", 3995, 5, SweepMode::SingleSweep, false, 5, true, 4000},
+        TickCase{"single_stops_past_the_top", 4000, 5, SweepMode::SingleSweep, true, 5, false, 0},
+        TickCase{"single_stops_past_the_bottom", 3502, -5, SweepMode::SingleSweep, true, -5, false,
+                 0},
+        TickCase{"ramp_wraps_to_the_bottom", 3996, 5, SweepMode::ContinuousRamp, false, 5, true,
+                 3500},
+        TickCase{"triangle_turns_at_the_top", 3996, 5, SweepMode::ContinuousTriangle, false, -5,
+                 true, 3991},
+        TickCase{"triangle_turns_at_the_bottom", 3503, -5, SweepMode::ContinuousTriangle, false, 5,
+                 true, 3508},
+        TickCase{"triangle_step_wider_than_the_band", 3500, 600, SweepMode::ContinuousTriangle,
+                 false, -600, false, 0}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(SweepRule, DelayFieldIsChosenByTheStepSize)

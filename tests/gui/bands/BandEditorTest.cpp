@@ -1,9 +1,9 @@
 #include "MainFormFixture.h"
 #include "ReadOnlyFolder.h"
-#include "gui/shell/QtModalRunner.h"
 #include "gui/bands/BandList.h"
 #include "gui/bands/FormEditBands.h"
 #include "gui/inputs/EnterComboBox.h"
+#include "gui/shell/QtModalRunner.h"
 
 #include <QDir>
 #include <QPlainTextEdit>
@@ -27,7 +27,7 @@ private slots:
     void editorKeepsEveryBandAndClosesOnlyByItsButtonsOrCloseBox();
 
 private:
-    static QStringList items(const MainFormFixture &f) { return f.form->Bands().bands(); }
+    static QStringList items(const MainFormFixture &f) { return f.bandItems(); }
     static QStringList builtIn()
     {
         return {"    1-20",    "    1-22000", " 1500-2000", " 3500-4000",

@@ -1,9 +1,9 @@
 #include "gui/chip/ConfigurePage.h"
 
 #include "MainFormFixture.h"
-#include "gui/shell/PageBook.h"
 #include "gui/inputs/EnterEdit.h"
 #include "gui/inputs/RadioGroup.h"
+#include "gui/shell/PageBook.h"
 #include "gui/tuning/FrequencyEntry.h"
 
 #include <QHelpEvent>
@@ -158,7 +158,7 @@ void ConfigurePageTest::eachStepWorksOnTheConfigurationOfTheStepsBefore()
     page().EditDivider->setText("2");
     configureNow();
     QCOMPARE(f->chip().GetHardwareMax(), 22000.0L);
-    f->form->Entry().TuneFreq0(20000);
+    f->entry().TuneFreq0(20000);
 
     page().EditQuartz->setText("55000");
     page().EditDivider->setText("1");
@@ -225,7 +225,7 @@ void ConfigurePageTest::portChoiceTakesEffectOnTheClickAndSurvivesAPageSwitch()
     QVERIFY(f->lptBytes[2].isEmpty());
     QVERIFY(f->clickTab(PageBook::DdsControl));
     QCOMPARE(page().RadioGroupLPT->ItemIndex(), 1);
-    f->form->Entry().TuneFreq1(3800);
+    f->entry().TuneFreq1(3800);
     QCOMPARE(f->lptBytes[2].size(), 101);
     QCOMPARE(f->decoded(2).reg(1).word, quint32(f->chip().TuningWord(3800)));
 }

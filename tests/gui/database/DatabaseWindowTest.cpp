@@ -39,14 +39,14 @@ private slots:
     void placementAndVisibilitySurviveARestart();
 
 private:
-    TFrequencyDataBase &db() { return f->form->FrequencyDataBase(); }
+    TFrequencyDataBase &db() { return f->database(); }
     QStringList lines() { return db().lines(); }
     QString records() { return db().Records->text(); }
     // "> Store" is on the main window, which must show for the click.
     void store(long double frequency, const QString &description)
     {
         f->form->show();
-        f->form->Entry().TuneFreq1(frequency);
+        f->entry().TuneFreq1(frequency);
         f->dialogs.textAnswers.push_back(description);
         QTest::mouseClick(f->find<QPushButton>("ButtonDbAdd"), Qt::LeftButton);
     }
@@ -193,7 +193,7 @@ void DatabaseWindowTest::linesStoredWithAPointRecallTheirWholeFrequency()
     QCOMPARE(f->dialogs.errors, QStringList());
     f->restart();
     QCOMPARE(lines(), QStringList{"    3703.625   fine"});
-    f->form->Entry().TuneFreq1(3500);
+    f->entry().TuneFreq1(3500);
     db().show();
     doubleClickLine(0);
     QCOMPARE(f->chip().Frequency1(), 3703.625L);

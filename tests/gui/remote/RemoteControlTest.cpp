@@ -5,9 +5,9 @@
 #include "RigctlAsk.h"
 #include "gui/inputs/EnterComboBox.h"
 #include "gui/inputs/EnterEdit.h"
-#include "remote/RigctlLimits.h"
 #include "gui/tuning/FrequencyEntry.h"
 #include "gui/tuning/SweepControl.h"
+#include "remote/RigctlLimits.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -49,7 +49,7 @@ private:
         port = freePort();
         f->writeFile(".INI", QString("[REMOTE]\nEnabled=1\nPort=%1\n").arg(port).toUtf8());
         f->start();
-        QVERIFY(f->form->Remote().isListening());
+        QVERIFY(f->remote().isListening());
     }
     QByteArray ask(QTcpSocket &client, const QByteArray &request, int lines)
     {
@@ -73,7 +73,7 @@ void RemoteControlTest::cleanup()
 void RemoteControlTest::offByDefault()
 {
     f->start();
-    QVERIFY(!f->form->Remote().isListening());
+    QVERIFY(!f->remote().isListening());
     QVERIFY(!f->find<QCheckBox>("CheckRemote")->isChecked());
     QCOMPARE(f->find<TEnterEdit>("EditRemotePort")->text(), QString("4532"));
 }
@@ -149,10 +149,10 @@ void RemoteControlTest::aClientStopsARunningSweep()
     startEnabled();
     f->showActive();
     QTest::mouseClick(f->find<QWidget>("SpeedButtonUp"), Qt::LeftButton);
-    QVERIFY(f->form->Sweep().Sweeping);
+    QVERIFY(f->sweep().isSweeping());
     QTcpSocket client;
     QCOMPARE(ask(client, "F 3600000\n", 1), QByteArray("RPRT 0\n"));
-    QVERIFY(!f->form->Sweep().Sweeping);
+    QVERIFY(!f->sweep().isSweeping());
 }
 
 void RemoteControlTest::severalClientsAtOnce()
@@ -213,12 +213,12 @@ void RemoteControlTest::portInUseIsReportedOnceAndTheProgramGoesOn()
     f->writeFile(".INI",
                  QString("[REMOTE]\nEnabled=1\nPort=%1\n").arg(other.serverPort()).toUtf8());
     f->start();
-    QVERIFY(!f->form->Remote().isListening());
+    QVERIFY(!f->remote().isListening());
     QCOMPARE(f->dialogs.errors.size(), 1);
     QVERIFY(f->dialogs.errors.front().startsWith(
         QString("Remote control cannot listen on 127.0.0.1 port %1").arg(other.serverPort())));
     QCOMPARE(f->find<QLabel>("LabelRemoteStatus")->text(), QString("not listening"));
-    f->form->Entry().TuneFreq1(3600);
+    f->entry().TuneFreq1(3600);
     QCOMPARE(f->chip().Frequency1(), 3600.0L);
 }
 
@@ -228,22 +228,22 @@ void RemoteControlTest::switchingOnThePreferencesPageTakesEffectAtOnce()
     port = freePort();
     f->find<TEnterEdit>("EditRemotePort")->setText(QString::number(port));
     f->find<QCheckBox>("CheckRemote")->setChecked(true);
-    QVERIFY(f->form->Remote().isListening());
-    QCOMPARE(f->form->Remote().listeningPort(), port);
+    QVERIFY(f->remote().isListening());
+    QCOMPARE(f->remote().listeningPort(), port);
     QCOMPARE(f->find<QLabel>("LabelRemoteStatus")->text(),
              QString("listening on 127.0.0.1:%1").arg(port));
 
     const quint16 moved = freePort();
     f->find<TEnterEdit>("EditRemotePort")->setText(QString::number(moved));
-    f->form->Remote().apply();
-    QCOMPARE(f->form->Remote().listeningPort(), moved);
+    f->remote().apply();
+    QCOMPARE(f->remote().listeningPort(), moved);
 
     f->find<QCheckBox>("CheckRemote")->setChecked(false);
-    QVERIFY(!f->form->Remote().isListening());
+    QVERIFY(!f->remote().isListening());
     f->find<QCheckBox>("CheckRemote")->setChecked(true);
     f->restart();
-    QVERIFY(f->form->Remote().isListening());
-    QCOMPARE(f->form->Remote().listeningPort(), moved);
+    QVERIFY(f->remote().isListening());
+    QCOMPARE(f->remote().listeningPort(), moved);
     QVERIFY(f->dialogs.errors.isEmpty());
 }
 

@@ -1,10 +1,10 @@
 #include "MainFormFixture.h"
-#include "gui/shell/AboutBox.h"
-#include "gui/shell/HelpViewer.h"
-#include "gui/shell/HintSwitch.h"
 #include "gui/bands/FormEditBands.h"
 #include "gui/database/FrequencyDataBase.h"
 #include "gui/inputs/EnterEdit.h"
+#include "gui/shell/AboutBox.h"
+#include "gui/shell/HelpViewer.h"
+#include "gui/shell/HintSwitch.h"
 
 #include <QAction>
 #include <QLabel>
@@ -86,8 +86,8 @@ void WindowShellTest::otherWindowsTakeOverTheHintSettingWhenActivated()
     f->start();
     f->showActive();
     clickShowHints();
-    TFrequencyDataBase &database = f->form->FrequencyDataBase();
-    TFormEditBands &editor = f->form->FormEditBands();
+    TFrequencyDataBase &database = f->database();
+    TFormEditBands &editor = f->bandEditor();
     QVERIFY(HintSwitch::shown(&database));
     database.show();
     QApplication::setActiveWindow(&database);
@@ -156,13 +156,13 @@ void WindowShellTest::f1ShowsTheContentsAndTheOtherWindowsContextOne()
     f->start();
     f->showActive();
     QTest::keyClick(f->find<TEnterEdit>("Freq1"), Qt::Key_F1);
-    QTextBrowser *browser = f->form->Help().window();
+    QTextBrowser *browser = f->helpWindow();
     QVERIFY(browser && browser->isVisible());
     QVERIFY(browser->toPlainText().startsWith("Top"));
     QCOMPARE(browser->verticalScrollBar()->value(), 0);
     QVERIFY(f->dialogs.errors.isEmpty());
 
-    TFrequencyDataBase &database = f->form->FrequencyDataBase();
+    TFrequencyDataBase &database = f->database();
     database.show();
     QApplication::setActiveWindow(&database);
     QVERIFY(QTest::qWaitForWindowActive(&database));
@@ -175,7 +175,7 @@ void WindowShellTest::missingHelpFileIsReportedByTheViewer()
     f->start();
     f->showActive();
     QVERIFY(f->chooseFromMenuBar(Qt::Key_H, Qt::Key_C));
-    QTextBrowser *browser = f->form->Help().window();
+    QTextBrowser *browser = f->helpWindow();
     QVERIFY(browser);
     QVERIFY(
         browser->toPlainText().contains("The help file " + f->path(".HLP") + " cannot be opened"));
@@ -188,7 +188,7 @@ void WindowShellTest::helpWindowClosesWithTheProgram()
     f->start();
     f->showActive();
     QTest::keyClick(f->form.get(), Qt::Key_F1);
-    QPointer<QTextBrowser> browser = f->form->Help().window();
+    QPointer<QTextBrowser> browser = f->helpWindow();
     QVERIFY(browser);
     f->stop();
     QVERIFY(!browser);
@@ -202,8 +202,8 @@ void WindowShellTest::programEndsWithItsMainWindowWhateverElseIsOpen()
     auto *freq1 = f->find<TEnterEdit>("Freq1");
     QTest::keyClick(freq1, Qt::Key_F2);
     QTest::keyClick(freq1, Qt::Key_F1);
-    QVERIFY(f->form->FrequencyDataBase().isVisible());
-    QVERIFY(f->form->Help().window()->isVisible());
+    QVERIFY(f->database().isVisible());
+    QVERIFY(f->helpWindow()->isVisible());
 
     // File > Exit from the keyboard, once the event loop runs.
     QTimer::singleShot(0, f->form.get(), [this] {
@@ -235,7 +235,7 @@ void WindowShellTest::aboutBoxIsShownModally()
     QCOMPARE(f->modal.shown, QStringList{"AboutBox"});
     QCOMPARE(product, QString("Program: QUILMO"));
     QCOMPARE(version, QString("Version:  1.02"));
-    QCOMPARE(f->form->AboutBox().size(), QSize(288, 295));
+    QCOMPARE(f->aboutBox().size(), QSize(288, 295));
 }
 
 QTEST_MAIN(WindowShellTest)

@@ -2,9 +2,9 @@
 
 #include "MainFormFixture.h"
 #include "MessageBoxCloser.h"
-#include "gui/shell/QtDialogs.h"
 #include "gui/inputs/EnterComboBox.h"
 #include "gui/inputs/EnterEdit.h"
+#include "gui/shell/QtDialogs.h"
 #include "gui/tuning/FrequencyEntry.h"
 #include "gui/tuning/SweepControl.h"
 
@@ -161,7 +161,7 @@ void BandControlTest::typedBandIsAppliedNarrowedOrRefused()
     QFETCH(bool, accepted);
     QFETCH(double, low);
     QFETCH(double, high);
-    f->form->Entry().TuneFreq1(3750);
+    f->entry().TuneFreq1(3750);
     typeBand(typed);
     if (accepted) {
         QVERIFY(f->dialogs.errors.isEmpty());
@@ -192,7 +192,7 @@ void BandControlTest::refusedBoxStaysRedUntilTheBoxAppliesABand()
 
 void BandControlTest::leavingTheBoxAppliesItsTextAgain()
 {
-    f->form->Entry().TuneFreq1(3750);
+    f->entry().TuneFreq1(3750);
     box()->setFocus(Qt::MouseFocusReason);
     f->find<TEnterEdit>("Freq0")->setFocus(Qt::TabFocusReason);
     QCOMPARE(f->chip().Frequency1(), 3500.0L);
@@ -226,13 +226,13 @@ void BandControlTest::sliderTunesWholeStepsAndTheThumbStays()
 
 void BandControlTest::badStepTextWhileSlidingIsReportedAndTheStepBecomesSmallest()
 {
-    f->form->Entry().TuneFreq1(3500);
+    f->entry().TuneFreq1(3500);
     f->find<TEnterComboBox>("StepBox")->setEditText("fast");
     // A click on the arrow at the right end.
     QTest::mouseClick(slider(), Qt::LeftButton, {},
                       QPoint(slider()->width() - slider()->height() / 2, slider()->height() / 2));
     QCOMPARE(f->dialogs.errors, QStringList{"Decimal number needed"});
-    QCOMPARE(f->form->Sweep().StepSize, 0.001L);
+    QCOMPARE(f->sweep().stepSize(), 0.001L);
     QCOMPARE(slider()->value(), 1);
     QVERIFY(qAbs(double(f->chip().Frequency1()) - 3500.05) < 1e-9);
 }
@@ -278,7 +278,7 @@ void BandControlTest::listOpenedAndDismissedAppliesNothing()
     QFETCH(QString, box);
     QFETCH(QString, dismissal);
     auto *combo = f->find<TEnterComboBox>(box);
-    f->form->Entry().TuneFreq1(3750);
+    f->entry().TuneFreq1(3750);
     f->find<TEnterComboBox>("StepBox")->setEditText("fast"); // any reading of it would tell
     QAbstractItemView *list = openList(combo);
     const int loads = f->loads();
@@ -292,7 +292,7 @@ void BandControlTest::listOpenedAndDismissedAppliesNothing()
     QCOMPARE(f->chip().GetUserMin(), 3500.0L);
     QCOMPARE(f->loads(), loads);
     QCOMPARE(f->dialogs.errors, QStringList());
-    QCOMPARE(f->form->Sweep().StepSize, 1.0L);
+    QCOMPARE(f->sweep().stepSize(), 1.0L);
 }
 
 void BandControlTest::wheelOverTheBoxesChangesNothing()
@@ -307,7 +307,7 @@ void BandControlTest::wheelOverTheBoxesChangesNothing()
     QCOMPARE(stepBox->currentText(), QString("    1,000"));
     QCOMPARE(f->chip().GetUserMin(), 3500.0L);
     QCOMPARE(f->chip().Frequency1(), 3703.0L);
-    QCOMPARE(f->form->Sweep().StepSize, 1.0L);
+    QCOMPARE(f->sweep().stepSize(), 1.0L);
     QCOMPARE(f->loads(), loads);
 }
 
@@ -377,7 +377,7 @@ void BandControlTest::sliderKeysMoveFreq1InTheirDirection()
     QFETCH(int, key);
     QFETCH(double, tuned);
     f->find<TEnterComboBox>("StepBox")->setEditText("0,01");
-    f->form->Entry().TuneFreq1(3505);
+    f->entry().TuneFreq1(3505);
     QCOMPARE(slider()->value(), 100);
     slider()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(slider(), Qt::Key(key));

@@ -23,12 +23,12 @@ void FailingPortTest::portFailingDuringASweepIsReportedOnceAndTheSweepGoesOn()
     f.failLpt1FromWrite = static_cast<int>(f.lptBytes[1].size()) + 250; // in the third tick
     f.find<TEnterComboBox>("StepBox")->setEditText("1");
     QTest::mouseClick(f.find<TKeySpeedButton>("SpeedButtonUp"), Qt::LeftButton);
-    SweepControl &sweep = f.form->Sweep();
+    SweepControl &sweep = f.sweep();
     for (int tick = 0; tick < 50; ++tick) {
         sweep.TimerStepTimer();
         QCoreApplication::processEvents();
     }
-    QVERIFY(sweep.Sweeping);
+    QVERIFY(sweep.isSweeping());
     QCOMPARE(f.dialogs.errors.size(), 1);
     QVERIFY(f.dialogs.errors.front().startsWith("Writing to recording device failed"));
     const SimulatedChip *simulated = f.ports->simulation(1);

@@ -142,31 +142,31 @@ void FrequencyEntryTest::clickingTheCaptionSelectsTheWholeField()
 
 void FrequencyEntryTest::focusMovesStopASweepButEnterDoesNot()
 {
-    SweepControl &sweep = f->form->Sweep();
+    SweepControl &sweep = f->sweep();
     auto startSweep = [&] {
         freq1()->setFocus();
         QTest::mouseClick(f->find<QWidget>("SpeedButtonUp"), Qt::LeftButton);
-        QVERIFY(sweep.Sweeping);
+        QVERIFY(sweep.isSweeping());
     };
     startSweep();
     type(freq1(), "3600");
     QTest::keyClick(freq1(), Qt::Key_Return);
-    QVERIFY(sweep.Sweeping);
+    QVERIFY(sweep.isSweeping());
     QCOMPARE(f->chip().Frequency1(), 3600.0L);
 
     QTest::mouseClick(freq1(), Qt::LeftButton);
-    QVERIFY(!sweep.Sweeping);
+    QVERIFY(!sweep.isSweeping());
 
     startSweep();
     freq0()->setFocus(Qt::TabFocusReason);
-    QVERIFY(!sweep.Sweeping);
+    QVERIFY(!sweep.isSweeping());
 }
 
 void FrequencyEntryTest::bandWithoutWidthPutsTheSliderAtItsStart()
 {
     f->chip().SetUserLimits(30000, 40000); // both clamped to the hardware maximum
     QCOMPARE(f->chip().GetUserMin(), f->chip().GetUserMax());
-    f->form->Entry().TuneFreq1(22000);
+    f->entry().TuneFreq1(22000);
     QCOMPARE(slider()->value(), 0);
 }
 
@@ -186,10 +186,10 @@ void FrequencyEntryTest::menuBarTakesNoFocusFromTheField()
     QFETCH(QString, typed);
     QFETCH(QString, how);
     f->chip().SetUserLimits(3500, 4000);
-    f->form->Entry().TuneFreq1(3700);
+    f->entry().TuneFreq1(3700);
     QTest::mouseClick(freq1(), Qt::LeftButton);
     QTest::mouseClick(f->find<QWidget>("SpeedButtonUp"), Qt::LeftButton);
-    QVERIFY(f->form->Sweep().Sweeping);
+    QVERIFY(f->sweep().isSweeping());
     freq1()->selectAll();
     QTest::keyClicks(freq1(), typed);
     const int loads = f->loads();
@@ -208,12 +208,12 @@ void FrequencyEntryTest::menuBarTakesNoFocusFromTheField()
         QTRY_VERIFY(QApplication::activePopupWidget());
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     }
-    QVERIFY(f->form->Sweep().Sweeping);
+    QVERIFY(f->sweep().isSweeping());
     if (QApplication::focusWidget() == bar)
         QTest::keyClick(bar, Qt::Key_Escape);
     QTRY_COMPARE(QApplication::focusWidget(), freq1());
 
-    QVERIFY(f->form->Sweep().Sweeping);
+    QVERIFY(f->sweep().isSweeping());
     QCOMPARE(freq1()->text(), typed);
     QCOMPARE(f->chip().Frequency1(), 3700.0L);
     QCOMPARE(f->chip().GetUserMin(), 3500.0L);

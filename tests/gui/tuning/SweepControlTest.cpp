@@ -38,12 +38,12 @@ private slots:
     void typedStepIsSavedAsNoListItem();
 
 private:
-    SweepControl &sweep() { return f->form->Sweep(); }
+    SweepControl &sweep() { return f->sweep(); }
     TKeySpeedButton *button(const char *name) { return f->find<TKeySpeedButton>(name); }
     void setBandAndStep(long double from, const QString &step)
     {
         f->chip().SetUserLimits(3500, 4000);
-        f->form->Entry().TuneFreq1(from);
+        f->entry().TuneFreq1(from);
         f->find<TEnterComboBox>("StepBox")->setEditText(step);
         sweep().StepBoxKbEnter();
     }
@@ -79,8 +79,8 @@ void SweepControlTest::firstStartHasTheDefaultDelaysModeAndStep()
     QCOMPARE(delays, QStringList({"50", "250", "500", "1000"}));
     QCOMPARE(f->find<TRadioGroup>("RadioGroupUpDown")->ItemIndex(), 0);
     QCOMPARE(f->find<TEnterComboBox>("StepBox")->currentText(), QString("    1,000"));
-    QCOMPARE(sweep().StepSize, 1.0L);
-    QVERIFY(!sweep().Sweeping);
+    QCOMPARE(sweep().stepSize(), 1.0L);
+    QVERIFY(!sweep().isSweeping());
     QCOMPARE(f->find<QTimer>("TimerStep")->timerType(), Qt::PreciseTimer);
 }
 
@@ -98,14 +98,14 @@ void SweepControlTest::singleSweepStopsAtTheUpperLimit()
     QFETCH(QList<double>, tuned);
     setBandAndStep(from, "5");
     click("SpeedButtonUp");
-    QVERIFY(sweep().Sweeping);
+    QVERIFY(sweep().isSweeping());
     QCOMPARE(f->chip().Frequency1(), (long double)from); // the first step comes with a tick
     for (double expected : tuned)
         QCOMPARE(double(tick()), expected);
-    QVERIFY(sweep().Sweeping);
+    QVERIFY(sweep().isSweeping());
     const long double last = tick();
     QCOMPARE(double(last), tuned.back());
-    QVERIFY(!sweep().Sweeping);
+    QVERIFY(!sweep().isSweeping());
     QVERIFY(bothUp());
     QVERIFY(!f->find<QTimer>("TimerStep")->isActive());
 }
@@ -117,7 +117,7 @@ void SweepControlTest::rampWrapsToTheLowerLimit()
     click("SpeedButtonUp");
     QCOMPARE(tick(), 3500.0L);
     QCOMPARE(tick(), 3505.0L);
-    QVERIFY(sweep().Sweeping);
+    QVERIFY(sweep().isSweeping());
 }
 
 void SweepControlTest::triangleTurnsAtBothEnds()
@@ -127,10 +127,10 @@ void SweepControlTest::triangleTurnsAtBothEnds()
     click("SpeedButtonUp");
     QCOMPARE(tick(), 3991.0L);
     QCOMPARE(tick(), 3986.0L);
-    f->form->Entry().TuneFreq1(3503);
+    f->entry().TuneFreq1(3503);
     QCOMPARE(tick(), 3508.0L);
     QCOMPARE(tick(), 3513.0L);
-    QVERIFY(sweep().Sweeping);
+    QVERIFY(sweep().isSweeping());
 }
 
 void SweepControlTest::triangleStepWiderThanTheBandOnlyTurns()
@@ -140,7 +140,7 @@ void SweepControlTest::triangleStepWiderThanTheBandOnlyTurns()
     click("SpeedButtonUp");
     for (long double step : {-600.0L, 600.0L, -600.0L}) {
         QCOMPARE(tick(), 3700.0L);
-        QCOMPARE(sweep().SweepStep, step);
+        QCOMPARE(sweep().sweepStep(), step);
     }
 }
 
@@ -149,12 +149,12 @@ void SweepControlTest::downStopsARamp()
     setMode(1);
     setBandAndStep(3700, "5");
     click("SpeedButtonUp");
-    QVERIFY(sweep().Sweeping);
+    QVERIFY(sweep().isSweeping());
     click("SpeedButtonDown");
-    QVERIFY(!sweep().Sweeping);
+    QVERIFY(!sweep().isSweeping());
     QVERIFY(bothUp());
     click("SpeedButtonDown"); // Down alone never starts a ramp
-    QVERIFY(!sweep().Sweeping);
+    QVERIFY(!sweep().isSweeping());
     QVERIFY(bothUp());
 }
 
@@ -162,10 +162,10 @@ void SweepControlTest::pressingThePressedButtonAgainStops()
 {
     setBandAndStep(3700, "5");
     click("SpeedButtonDown");
-    QVERIFY(sweep().Sweeping);
-    QCOMPARE(sweep().SweepStep, -5.0L);
+    QVERIFY(sweep().isSweeping());
+    QCOMPARE(sweep().sweepStep(), -5.0L);
     click("SpeedButtonDown");
-    QVERIFY(!sweep().Sweeping);
+    QVERIFY(!sweep().isSweeping());
     QVERIFY(bothUp());
 }
 
@@ -175,7 +175,7 @@ void SweepControlTest::otherButtonReversesWithoutStopping()
     click("SpeedButtonUp");
     QCOMPARE(tick(), 3705.0L);
     click("SpeedButtonDown");
-    QVERIFY(sweep().Sweeping);
+    QVERIFY(sweep().isSweeping());
     QVERIFY(!button("SpeedButtonUp")->Down());
     QCOMPARE(tick(), 3700.0L);
 }
@@ -236,9 +236,9 @@ void SweepControlTest::storedSettingsAreRestoredAndWrittenBack()
     f->restart();
     QCOMPARE(f->find<TEnterEdit>("SpeedEdit2")->text(), QString("333"));
     QCOMPARE(f->find<TRadioGroup>("RadioGroupUpDown")->ItemIndex(), 2);
-    QCOMPARE(sweep().SweepMode, 2);
+    QCOMPARE(sweep().mode(), SweepMode::ContinuousTriangle);
     QCOMPARE(f->find<TEnterComboBox>("StepBox")->currentText(), QString("   10,000"));
-    QCOMPARE(sweep().StepSize, 10.0L);
+    QCOMPARE(sweep().stepSize(), 10.0L);
 }
 
 void SweepControlTest::storedStepBoxIndexNamingNoEntry()
@@ -248,7 +248,7 @@ void SweepControlTest::storedStepBoxIndexNamingNoEntry()
     f->start();
     QCOMPARE(f->find<TEnterComboBox>("StepBox")->currentText(), QString());
     QCOMPARE(f->dialogs.errors, QStringList{"Decimal number needed"});
-    QCOMPARE(sweep().StepSize, 0.001L);
+    QCOMPARE(sweep().stepSize(), 0.001L);
     QCOMPARE(f->find<TRadioGroup>("RadioGroupUpDown")->ItemIndex(), 2);
     f->stop();
     QVERIFY(f->readFile(".INI").contains("StepBoxIndex=-1\n"));
@@ -266,7 +266,7 @@ void SweepControlTest::storedDelayOfLettersReportsWhenTheSweepStarts()
     click("SpeedButtonUp");
     QCOMPARE(f->dialogs.errors, QStringList{"Decimal number needed"});
     QCOMPARE(f->find<QTimer>("TimerStep")->interval(), 20);
-    QVERIFY(sweep().Sweeping);
+    QVERIFY(sweep().isSweeping());
 }
 
 void SweepControlTest::stepButtonAcceleratorStepsAtOnceOnEveryPress()
@@ -300,10 +300,10 @@ void SweepControlTest::typedStepIsSavedAsNoListItem()
         stepBox->lineEdit()->selectAll();
         QTest::keyClicks(stepBox, "2");
         QTest::keyClick(stepBox, Qt::Key_Return);
-        QCOMPARE(sweep().StepSize, 2.0L);
+        QCOMPARE(sweep().stepSize(), 2.0L);
     } else {
         QTest::keyClick(stepBox, Qt::Key_Down); // the next item of the list
-        QCOMPARE(sweep().StepSize, 5.0L);
+        QCOMPARE(sweep().stepSize(), 5.0L);
     }
     f->stop();
     QVERIFY2(f->readFile(".INI").contains(saved), f->readFile(".INI").constData());
