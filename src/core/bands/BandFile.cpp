@@ -4,11 +4,7 @@
 
 #include <QFile>
 
-namespace {
-
-constexpr int MaxLineLength = 255;
-
-} // namespace
+namespace {} // namespace
 
 QStringList bandLines(const QByteArray &text)
 {

@@ -104,7 +104,7 @@ void TDdsChip::SetDivMul(tDivMul value)
 
 void TDdsChip::SetDivider(qint32 value)
 {
-    FDivider = std::clamp<qint32>(value, 1, 128);
+    FDivider = std::clamp<qint32>(value, MinDivider, MaxDivider);
     if (DividerEdit)
         DividerEdit(QString::number(FDivider));
     Recalculate();

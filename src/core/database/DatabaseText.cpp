@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr int MaxLineLength = 255;
 const QString Gap = QStringLiteral("   ");
 
 bool isFieldCharacter(QChar c)

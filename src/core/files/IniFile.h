@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/files/SettingsKeys.h"
+#include "core/files/TextLines.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -13,7 +16,7 @@
 // bytes that are no valid text) are saved exactly as they were read.
 class IniFile {
 public:
-    static constexpr int MaxTextLength = 255;
+    static constexpr int MaxTextLength = MaxLineLength;
 
     // Reads the file; a missing file gives an empty one. Returns nothing when the file exists
     // but cannot be read, with the reason in error.
@@ -35,6 +38,32 @@ public:
     void writeString(const QString &section, const QString &key, const QString &value);
     void writeInteger(const QString &section, const QString &key, int value);
     void writeBool(const QString &section, const QString &key, bool value);
+
+    // The same by a key of the program's own: read by its reading name, written by its written.
+    QString readString(const SettingKey &key, const QString &defaultValue) const
+    {
+        return readString(key.section, key.read, defaultValue);
+    }
+    qint16 readInteger(const SettingKey &key, qint16 defaultValue) const
+    {
+        return readInteger(key.section, key.read, defaultValue);
+    }
+    bool readBool(const SettingKey &key, bool defaultValue) const
+    {
+        return readBool(key.section, key.read, defaultValue);
+    }
+    void writeString(const SettingKey &key, const QString &value)
+    {
+        writeString(key.section, key.written, value);
+    }
+    void writeInteger(const SettingKey &key, int value)
+    {
+        writeInteger(key.section, key.written, value);
+    }
+    void writeBool(const SettingKey &key, bool value)
+    {
+        writeBool(key.section, key.written, value);
+    }
 
     // Replaces the file atomically; false with the reason in error when that fails.
     bool save(QString *error = nullptr) const;

@@ -3,6 +3,10 @@
 #include <QByteArrayView>
 #include <QStringList>
 
+// The most characters the program keeps of a line of its text files, of a text setting and of a
+// typed description.
+inline constexpr int MaxLineLength = 255;
+
 // The lines of a text file written on any system: a line ends at CR, LF or CR LF, the text at
 // the first of the terminator bytes, and each line keeps its first maxLength characters.
 QStringList textLines(const QByteArray &text, QByteArrayView terminators, int maxLength);

@@ -1,9 +1,9 @@
 #include "gui/bands/FormEditBands.h"
 
-#include "gui/shell/HintSwitch.h"
 #include "core/files/TextLines.h"
-#include "gui/shell/WindowPlacement.h"
 #include "gui/inputs/PixelFont.h"
+#include "gui/shell/HintSwitch.h"
+#include "gui/shell/WindowPlacement.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -13,7 +13,6 @@ namespace {
 
 constexpr QSize ClientSize(160, 273);
 constexpr int PanelHeight = 37;
-constexpr int MaxLineLength = 255;
 
 QPushButton *button(const QString &name, const QString &text, const QString &hint, QWidget *parent,
                     int x)

@@ -3,9 +3,9 @@
 #include "core/Dialogs.h"
 #include "core/chip/DdsChip.h"
 #include "core/chip/LptPorts.h"
+#include "core/tuning/NumberConverter.h"
 #include "gui/inputs/EnterEdit.h"
 #include "gui/inputs/RadioGroup.h"
-#include "core/tuning/NumberConverter.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -163,8 +163,10 @@ void ConfigurePage::ButConfigNowClick()
 
     qint32 divider = 0;
     numbers.ParseInteger(EditDivider->text(), divider);
-    if (divider < 1 || divider > 128)
-        dialogs.showError(QStringLiteral("Number must be in the range 1..128"));
+    if (divider < TDdsChip::MinDivider || divider > TDdsChip::MaxDivider)
+        dialogs.showError(QStringLiteral("Number must be in the range %1..%2")
+                              .arg(TDdsChip::MinDivider)
+                              .arg(TDdsChip::MaxDivider));
     chip.SetDivider(divider);
 
     takeSnapshot();

@@ -1,19 +1,20 @@
 #include "gui/database/FrequencyDataBase.h"
 
-#include "core/files/AtomicFile.h"
 #include "core/Dialogs.h"
-#include "gui/shell/HintSwitch.h"
-#include "gui/shell/WindowPlacement.h"
 #include "core/chip/DdsChip.h"
+#include "core/database/DatabaseFile.h"
 #include "core/database/DatabasePlacement.h"
 #include "core/database/DatabaseText.h"
+#include "core/files/TextLines.h"
+#include "core/tuning/BandOpening.h"
+#include "core/tuning/NumberConverter.h"
 #include "gui/inputs/MnemonicClick.h"
 #include "gui/inputs/PixelFont.h"
+#include "gui/shell/HintSwitch.h"
+#include "gui/shell/WindowPlacement.h"
 #include "gui/tuning/FrequencyEntry.h"
-#include "core/tuning/NumberConverter.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -155,8 +156,8 @@ QStringList TFrequencyDataBase::lines() const
 
 void TFrequencyDataBase::ButtonDbAddClick()
 {
-    const std::optional<QString> description =
-        dialogs.askText(QStringLiteral("Please enter a description"), QString(), QString(), 255);
+    const std::optional<QString> description = dialogs.askText(
+        QStringLiteral("Please enter a description"), QString(), QString(), MaxLineLength);
     if (description)
         AddRecord(chip.Frequency1(), *description);
 }
@@ -176,8 +177,7 @@ void TFrequencyDataBase::ListBoxDblClick()
 {
     const QString line = ListBox->currentIndex().data().toString();
     const long double frequency = numbers.DecimalValue(FrequencyField(line));
-    if (frequency < chip.GetUserMin() || frequency > chip.GetUserMax())
-        chip.SetUserLimits(chip.GetHardwareMin(), chip.GetHardwareMax());
+    openBandFor(chip, {frequency});
     entry.TuneFreq1(frequency);
 }
 
@@ -215,32 +215,22 @@ void TFrequencyDataBase::SelectAfterDelete(int index)
 
 bool TFrequencyDataBase::ButLoadClick()
 {
-    QFile file(fileName);
-    if (!file.exists()) {
-        // A missing file is the usual first start: create it empty.
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            reportFileError(QStringLiteral("created"), file.errorString());
-            return false;
-        }
-        file.close();
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        reportFileError(QStringLiteral("read"), file.errorString());
+    const DatabaseFileReading reading = readDatabaseFile(fileName);
+    switch (reading.failure) {
+    case DatabaseFileReading::NotCreated:
+        reportFileError(QStringLiteral("created"), reading.reason);
         return false;
+    case DatabaseFileReading::NotOpened:
+        reportFileError(QStringLiteral("read"), reading.reason);
+        return false;
+    case DatabaseFileReading::NotReadToTheEnd:
+    case DatabaseFileReading::None:
+        break;
     }
-    const QByteArray text = file.readAll();
-    const bool complete = file.error() == QFileDevice::NoError;
-
-    QStringList loaded;
-    const QStringList fileLines = databaseFileLines(text);
-    loaded.reserve(fileLines.size());
-    for (const QString &line : fileLines)
-        loaded << normalisedDatabaseLine(line);
-    std::stable_sort(loaded.begin(), loaded.end(), databaseOrder);
-    model->setStringList(loaded);
+    model->setStringList(reading.lines);
     showRecordCount();
-    if (!complete) {
-        reportFileError(QStringLiteral("read to its end"), file.errorString());
+    if (reading.failure == DatabaseFileReading::NotReadToTheEnd) {
+        reportFileError(QStringLiteral("read to its end"), reading.reason);
         return false;
     }
     changed = false;
@@ -250,7 +240,7 @@ bool TFrequencyDataBase::ButLoadClick()
 bool TFrequencyDataBase::ButSaveClick()
 {
     QString error;
-    if (!writeFileAtomically(fileName, databaseFileText(lines()), &error)) {
+    if (!writeDatabaseFile(fileName, lines(), &error)) {
         reportFileError(QStringLiteral("saved"), error);
         return false;
     }

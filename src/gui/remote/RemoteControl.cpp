@@ -1,25 +1,19 @@
 #include "gui/remote/RemoteControl.h"
 
 #include "core/Dialogs.h"
-#include "core/files/IniFile.h"
 #include "core/chip/DdsChip.h"
+#include "core/files/IniFile.h"
+#include "core/tuning/BandOpening.h"
 #include "gui/inputs/EnterEdit.h"
-#include "core/tuning/ListedBand.h"
-#include "remote/RigctlServer.h"
 #include "gui/tuning/FrequencyEntry.h"
 #include "gui/tuning/PreferencesPage.h"
 #include "gui/tuning/SweepControl.h"
+#include "remote/RigctlServer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalBlocker>
-
-namespace {
-
-const QString Remote = QStringLiteral("REMOTE");
-
-} // namespace
 
 RemoteControl::RemoteControl(TDdsChip &chip, FrequencyEntry &entry, SweepControl &sweep,
                              const QComboBox &bandBox, PreferencesPage &preferences,
@@ -38,21 +32,20 @@ RemoteControl::~RemoteControl() = default;
 void RemoteControl::readSettings(const IniFile &ini)
 {
     bool ok = false;
-    const uint port = ini.readString(Remote, QStringLiteral("Port"), QString()).toUInt(&ok);
+    const uint port = ini.readString(Settings::RemotePort, QString()).toUInt(&ok);
     preferences.EditRemotePort->setText(
         QString::number(ok && port >= 1 && port <= 65535 ? port : DefaultPort));
     {
         const QSignalBlocker once(preferences.CheckRemote);
-        preferences.CheckRemote->setChecked(ini.readBool(Remote, QStringLiteral("Enabled"), false));
+        preferences.CheckRemote->setChecked(ini.readBool(Settings::RemoteEnabled, false));
     }
     apply();
 }
 
 void RemoteControl::writeSettings(IniFile &ini) const
 {
-    ini.writeBool(Remote, QStringLiteral("Enabled"), preferences.CheckRemote->isChecked());
-    ini.writeString(Remote, QStringLiteral("Port"),
-                    QString::number(typedPort().value_or(DefaultPort)));
+    ini.writeBool(Settings::RemoteEnabled, preferences.CheckRemote->isChecked());
+    ini.writeString(Settings::RemotePort, QString::number(typedPort().value_or(DefaultPort)));
 }
 
 std::optional<quint16> RemoteControl::typedPort() const
@@ -118,30 +111,14 @@ void RemoteControl::tune(std::optional<long double> receive, std::optional<long 
     sweep.StopSweep();
     const long double freq1 = receive.value_or(chip.Frequency1());
     const long double freq0 = transmit.value_or(chip.Frequency0());
-    // A new band puts Freq1 at its bottom and clamps Freq0: both go back where the client wants.
-    const bool newBand = fitBand(freq1, freq0);
+    // A band must hold both, or it would clamp one: the narrowest listed band that does, as if
+    // picked in the band box. A new band puts Freq1 at its bottom and clamps Freq0: both go back
+    // where the client wants them.
+    const bool newBand = openBandFor(chip, {freq1, freq0}, listedBands());
     if (receive || newBand)
         entry.TuneFreq1(freq1);
     if (transmit || newBand)
         entry.TuneFreq0(freq0);
-}
-
-// A band that does not hold both frequencies would clamp one: the narrowest listed band that
-// holds them takes its place, as if picked in the band box, else the whole hardware range.
-bool RemoteControl::fitBand(long double receive, long double transmit)
-{
-    const auto inBand = [&](long double kHz) {
-        return kHz >= chip.GetUserMin() && kHz <= chip.GetUserMax();
-    };
-    if (inBand(receive) && inBand(transmit))
-        return false;
-    const std::optional<BandTextReading> band = listedBandHolding(
-        listedBands(), {receive, transmit}, chip.GetHardwareMin(), chip.GetHardwareMax());
-    if (band)
-        chip.SetUserLimits(band->low, band->high);
-    else
-        chip.SetUserLimits(chip.GetHardwareMin(), chip.GetHardwareMax());
-    return true;
 }
 
 QStringList RemoteControl::listedBands() const

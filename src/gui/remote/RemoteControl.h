@@ -41,7 +41,6 @@ public:
 
 private:
     std::optional<quint16> typedPort() const;
-    bool fitBand(long double receive, long double transmit);
     QStringList listedBands() const;
     void showStatus(const QString &status);
 

@@ -48,7 +48,7 @@ void BandControl::ResetSlider()
 {
     {
         const QSignalBlocker programmatic(page.FreqScrollBar);
-        page.FreqScrollBar->setRange(0, SliderSteps);
+        page.FreqScrollBar->setRange(0, DdsControlPage::SliderSteps);
         page.FreqScrollBar->setValue(0);
     }
     entry.TuneFreq1(chip.GetUserMin());
@@ -90,7 +90,7 @@ void BandControl::FreqScrollBarScroll()
     sweep.StepBoxKbEnter();
     const long double span = chip.GetUserMax() - chip.GetUserMin();
     const long double steps =
-        (span * position / static_cast<float>(SliderSteps)) / sweep.stepSize();
+        (span * position / static_cast<float>(DdsControlPage::SliderSteps)) / sweep.stepSize();
     const auto whole =
         static_cast<qint32>(std::clamp<long double>(std::trunc(steps), INT32_MIN, INT32_MAX));
     entry.TuneFreq1(chip.GetUserMin() + whole * sweep.stepSize());

@@ -13,8 +13,6 @@ class TDdsChip;
 class BandControl : public QObject {
     Q_OBJECT
 public:
-    static constexpr int SliderSteps = 10000;
-
     BandControl(TDdsChip &chip, Dialogs &dialogs, DdsControlPage &page, FrequencyEntry &entry,
                 SweepControl &sweep, QObject *parent = nullptr);
 

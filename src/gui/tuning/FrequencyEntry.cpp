@@ -1,11 +1,12 @@
 #include "gui/tuning/FrequencyEntry.h"
 
 #include "core/chip/DdsChip.h"
+#include "core/tuning/BandOpening.h"
+#include "core/tuning/NumberConverter.h"
 #include "gui/inputs/ClickLabel.h"
 #include "gui/inputs/EnterEdit.h"
 #include "gui/inputs/ScrollBar.h"
 #include "gui/tuning/DdsControlPage.h"
-#include "core/tuning/NumberConverter.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -16,7 +17,8 @@
 namespace {
 
 const QColor FocusColour(255, 255, 0);
-constexpr float SliderSteps = 10000;
+// Single precision, as the mapping of frequency to position has it.
+constexpr float SliderSteps = DdsControlPage::SliderSteps;
 
 } // namespace
 
@@ -67,8 +69,7 @@ long double FrequencyEntry::committedFrequency(const TEnterEdit &field)
 {
     long double frequency = 0;
     numbers.ParseDecimal(field.text(), frequency);
-    if (frequency < chip.GetUserMin() || frequency > chip.GetUserMax())
-        chip.SetUserLimits(chip.GetHardwareMin(), chip.GetHardwareMax());
+    openBandFor(chip, {frequency});
     return frequency;
 }
 

@@ -17,7 +17,6 @@
 
 namespace {
 
-const QString Preferences = QStringLiteral("PREFERENCES");
 constexpr int DefaultStepBoxIndex = 3;
 
 } // namespace
@@ -135,14 +134,11 @@ void SweepControl::readSettings(const IniFile &ini)
 {
     for (std::size_t i = 0; i < preferences.SpeedEdits.size(); ++i) {
         TEnterEdit *field = preferences.SpeedEdits[i];
-        field->setText(
-            ini.readString(Preferences, QStringLiteral("Time%1").arg(i + 1), field->text()));
+        field->setText(ini.readString(Settings::Time[i], field->text()));
     }
-    preferences.RadioGroupUpDown->SetItemIndex(
-        ini.readInteger(Preferences, QStringLiteral("SteppingMode"), 0));
+    preferences.RadioGroupUpDown->SetItemIndex(ini.readInteger(Settings::SteppingMode, 0));
 
-    const int index = ini.readInteger(QStringLiteral("QUILMO"), QStringLiteral("StepBoxIndex"),
-                                      DefaultStepBoxIndex);
+    const int index = ini.readInteger(Settings::StepBoxIndex, DefaultStepBoxIndex);
     const bool namesAnEntry = index >= 0 && index < page.StepBox->count();
     page.StepBox->setCurrentIndex(namesAnEntry ? index : -1);
     if (!namesAnEntry)
@@ -152,15 +148,12 @@ void SweepControl::readSettings(const IniFile &ini)
 
 void SweepControl::writeStepBox(IniFile &ini) const
 {
-    ini.writeInteger(QStringLiteral("QUILMO"), QStringLiteral("StepBoxIndex"),
-                     page.StepBox->ItemIndex());
+    ini.writeInteger(Settings::StepBoxIndex, page.StepBox->ItemIndex());
 }
 
 void SweepControl::writePreferences(IniFile &ini) const
 {
     for (std::size_t i = 0; i < preferences.SpeedEdits.size(); ++i)
-        ini.writeString(Preferences, QStringLiteral("Time%1").arg(i + 1),
-                        preferences.SpeedEdits[i]->text());
-    ini.writeInteger(Preferences, QStringLiteral("SteppingMode"),
-                     preferences.RadioGroupUpDown->ItemIndex());
+        ini.writeString(Settings::Time[i], preferences.SpeedEdits[i]->text());
+    ini.writeInteger(Settings::SteppingMode, preferences.RadioGroupUpDown->ItemIndex());
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QStringList>
+
+// The database file on disk: its lines as the database window lists them, and back.
+struct DatabaseFileReading {
+    enum Failure {
+        None,
+        NotCreated,     // the missing file could not be created empty
+        NotOpened,      // it exists but cannot be read
+        NotReadToTheEnd // a read error part way; the lines before it are kept
+    };
+
+    // Normalised, in the list's order.
+    QStringList lines;
+    Failure failure = None;
+    QString reason; // the system's words for a failure
+};
+
+// Reads the file; a missing one is created empty first, an existing one is never replaced.
+DatabaseFileReading readDatabaseFile(const QString &path);
+// Replaces the file atomically with the lines, each ended by CR LF; false, with the reason in
+// error, when it could not (the old file then stays whole).
+bool writeDatabaseFile(const QString &path, const QStringList &lines, QString *error);
