@@ -18,6 +18,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT) # quilmo_VERSION_ARCH.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON) # dependencies computed from the program's libraries
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation) # the designs' Arial and Courier New
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "${PROJECT_DESCRIPTION}\n QUILMO drives a DDS chip wired to a PC parallel port (Linux ppdev)\n and uses it as the VFO of a receiver and a transmitter: type, step, slide\n or sweep two frequencies, keep bands and a database of frequencies, and\n let WSJT-X or fldigi tune it over Hamlib's rigctld protocol.")
 set(CPACK_GENERATOR DEB)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Configures and builds QUILMO into build/ (pass another folder and CMake options if you like).
+# QUILMO_TARGET names one target to build instead of all of them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${1:-build}
 shift || true
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$build_dir"
+cmake --build "$build_dir" ${QUILMO_TARGET:+--target "$QUILMO_TARGET"}

@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh build
+QUILMO_TARGET=quilmo scripts/build.sh build
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display found: starting QUILMO on a virtual display (xvfb-run)." >&2
     exec xvfb-run -a build/src/app/quilmo

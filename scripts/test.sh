@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test headless: once as built for use, once more with the
-# address and undefined-behaviour sanitizers.
+# Sets up, builds and runs every test headless: once as built for use (warnings are errors),
+# then checks the installed tree and builds the Debian package, and runs every test once more
+# with the address and undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh desktop-file-utils appstream dpkg-dev libxml2-utils
 
-scripts/build.sh build
+scripts/build.sh build -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
+scripts/check-install.sh build
 
-scripts/build.sh build-sanitize -DQUILMO_SANITIZE=ON
+scripts/build.sh build-sanitize -DQUILMO_SANITIZE=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build-sanitize && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
