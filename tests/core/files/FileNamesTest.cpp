@@ -2,6 +2,10 @@
 
 #include "QtPrinters.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,5 +51,40 @@ TEST(FileNames, ReadOnlyFolderMovesTheWrittenFilesToTheConfigurationFolder)
     EXPECT_EQ(names.HelpFileName, "/proc/quilmo.HLP");
     qunsetenv("XDG_CONFIG_HOME");
 }
+
+struct HelpCase {
+    const char *name;
+    bool beside;
+    bool shared;
+    const char *found; // relative to the prefix
+};
+
+class HelpFile : public ::testing::TestWithParam<HelpCase> {};
+
+// An installed tree: the program in PREFIX/bin, its help in PREFIX/share/quilmo.
+TEST_P(HelpFile, IsBesideTheProgramFirstThenInTheSharedFolder)
+{
+    const HelpCase &c = GetParam();
+    const QTemporaryDir prefix;
+    QDir(prefix.path()).mkpath("bin");
+    QDir(prefix.path()).mkpath("share/quilmo");
+    const auto touch = [&](const char *path) {
+        QFile file(prefix.filePath(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    };
+    if (c.beside)
+        touch("bin/quilmo.HLP");
+    if (c.shared)
+        touch("share/quilmo/quilmo.HLP");
+    EXPECT_EQ(FileNames::helpFileFor(prefix.filePath("bin/quilmo")), prefix.filePath(c.found));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, HelpFile,
+    ::testing::Values(HelpCase{"beside", true, false, "bin/quilmo.HLP"},
+                      HelpCase{"both_beside_wins", true, true, "bin/quilmo.HLP"},
+                      HelpCase{"installed", false, true, "share/quilmo/quilmo.HLP"},
+                      HelpCase{"neither_names_the_one_beside", false, false, "bin/quilmo.HLP"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
