@@ -1,3 +1,4 @@
+#include "RealInput.h"
 #include "gui/inputs/ClickLabel.h"
 #include "gui/inputs/EnterComboBox.h"
 #include "gui/inputs/EnterEdit.h"
@@ -56,26 +57,11 @@ struct ControlsWindow {
         seen.clear(); // the field that took the focus at the start
     }
 
-    QPoint arrowOf(QComboBox *combo) const
-    {
-        QStyleOptionComboBox option;
-        option.initFrom(combo);
-        option.editable = true;
-        return combo->style()
-            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo)
-            .center();
-    }
-
-    // Opens the box's list by a click on its arrow, as a user does, and waits as long as the
-    // list ignores a click (the release of the click that opened it).
     QAbstractItemView *openList()
     {
-        QTest::mouseClick(box, Qt::LeftButton, {}, arrowOf(box));
-        if (!QTest::qWaitFor([this] { return box->view()->isVisible(); }))
-            qWarning("the list did not open");
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QAbstractItemView *list = openComboList(*box);
         seen.clear(); // the field that the click on the box took the focus from
-        return box->view();
+        return list;
     }
 };
 
@@ -390,8 +376,7 @@ void InputControlsTest::comboBoxListOpenedAndDismissedChangesNothing()
     if (dismissal == "escape")
         QTest::keyClick(list, Qt::Key_Escape);
     else if (dismissal == "arrow")
-        QTest::mouseClick(list->window(), Qt::LeftButton, {},
-                          list->window()->mapFromGlobal(w.box->mapToGlobal(w.arrowOf(w.box))));
+        clickComboArrowOverList(*w.box);
     else if (dismissal == "alt-down")
         QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
     else
@@ -448,10 +433,7 @@ void InputControlsTest::comboBoxIgnoresTheWheel()
     for (QWidget *focus : {static_cast<QWidget *>(w.edit), static_cast<QWidget *>(w.box)}) {
         focus->setFocus(Qt::MouseFocusReason);
         for (const int notch : {-120, 120}) {
-            const QPointF at(w.box->rect().center());
-            QWheelEvent wheel(at, w.box->mapToGlobal(at), QPoint(), QPoint(0, notch), Qt::NoButton,
-                              Qt::NoModifier, Qt::NoScrollPhase, false);
-            QApplication::sendEvent(w.box, &wheel);
+            wheelOver(*w.box, notch);
         }
     }
     QCOMPARE(w.box->currentIndex(), 1);
@@ -638,10 +620,7 @@ void InputControlsTest::wheelAndMiddleButtonMoveNoScrollBarAndNoTab()
     QSignalSpy actions(bar, &QScrollBar::actionTriggered);
     for (QWidget *widget : {static_cast<QWidget *>(bar), static_cast<QWidget *>(tabs)}) {
         for (const int notch : {-120, 120, -120}) {
-            const QPointF at(widget->rect().center());
-            QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, notch), Qt::NoButton,
-                              Qt::NoModifier, Qt::NoScrollPhase, false);
-            QApplication::sendEvent(widget, &wheel);
+            wheelOver(*widget, notch);
         }
     }
     QTest::mouseClick(bar, Qt::MiddleButton, {}, QPoint(350, 12));

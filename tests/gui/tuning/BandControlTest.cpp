@@ -2,6 +2,7 @@
 
 #include "MainFormFixture.h"
 #include "MessageBoxCloser.h"
+#include "RealInput.h"
 #include "gui/inputs/EnterComboBox.h"
 #include "gui/inputs/EnterEdit.h"
 #include "gui/shell/QtDialogs.h"
@@ -54,31 +55,6 @@ private:
         QTest::keyClicks(box(), text);
         QTest::keyClick(box(), Qt::Key_Return);
     }
-    QPoint arrowOf(TEnterComboBox *combo)
-    {
-        QStyleOptionComboBox option;
-        option.initFrom(combo);
-        option.editable = true;
-        return combo->style()
-            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo)
-            .center();
-    }
-    // A click on the arrow, and the wait in which the opened list ignores a click.
-    QAbstractItemView *openList(TEnterComboBox *combo)
-    {
-        QTest::mouseClick(combo, Qt::LeftButton, {}, arrowOf(combo));
-        if (!QTest::qWaitFor([combo] { return combo->view()->isVisible(); }))
-            qWarning("the list did not open");
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
-        return combo->view();
-    }
-    void wheelOver(QWidget *widget, int notch)
-    {
-        const QPointF at(widget->rect().center());
-        QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, notch), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(widget, &wheel);
-    }
     QPoint troughRightOfTheThumb()
     {
         QStyleOptionSlider option;
@@ -121,7 +97,7 @@ void BandControlTest::pickingABandFromTheListAppliesIt()
 {
     const int item = box()->findText(" 6001-6900");
     QVERIFY(item >= 0);
-    QAbstractItemView *list = openList(box());
+    QAbstractItemView *list = openComboList(*box());
     const QModelIndex index = list->model()->index(item, 0);
     list->scrollTo(index);
     const int loads = f->loads();
@@ -280,13 +256,12 @@ void BandControlTest::listOpenedAndDismissedAppliesNothing()
     auto *combo = f->find<TEnterComboBox>(box);
     f->entry().TuneFreq1(3750);
     f->find<TEnterComboBox>("StepBox")->setEditText("fast"); // any reading of it would tell
-    QAbstractItemView *list = openList(combo);
+    QAbstractItemView *list = openComboList(*combo);
     const int loads = f->loads();
     if (dismissal == "escape")
         QTest::keyClick(list, Qt::Key_Escape);
     else
-        QTest::mouseClick(list->window(), Qt::LeftButton, {},
-                          list->window()->mapFromGlobal(combo->mapToGlobal(arrowOf(combo))));
+        clickComboArrowOverList(*combo);
     QTRY_VERIFY(!list->isVisible());
     QCOMPARE(f->chip().Frequency1(), 3750.0L);
     QCOMPARE(f->chip().GetUserMin(), 3500.0L);
@@ -302,7 +277,7 @@ void BandControlTest::wheelOverTheBoxesChangesNothing()
     const int loads = f->loads();
     for (const int notch : {-120, -120, 120})
         for (TEnterComboBox *combo : {box(), stepBox})
-            wheelOver(combo, notch);
+            wheelOver(*combo, notch);
     QCOMPARE(box()->currentText(), QString("3500-4000"));
     QCOMPARE(stepBox->currentText(), QString("    1,000"));
     QCOMPARE(f->chip().GetUserMin(), 3500.0L);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTest>
+#include <QWheelEvent>
+
+// Input as a person gives it, for what QTest has no call of its own.
+
+// Where the arrow of an editable combo box lies.
+inline QPoint comboArrow(const QComboBox &combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.editable = true;
+    return combo.style()
+        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, &combo)
+        .center();
+}
+
+// Opens the box's list by a click on its arrow and waits as long as the list ignores a click
+// (the release of the click that opened it).
+inline QAbstractItemView *openComboList(QComboBox &combo)
+{
+    QTest::mouseClick(&combo, Qt::LeftButton, {}, comboArrow(combo));
+    if (!QTest::qWaitFor([&combo] { return combo.view()->isVisible(); }))
+        qWarning("the list did not open");
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    return combo.view();
+}
+
+// A click on the box's arrow while its list is open: the list's window takes it.
+inline void clickComboArrowOverList(const QComboBox &combo)
+{
+    QWidget *list = combo.view()->window();
+    QTest::mouseClick(list, Qt::LeftButton, {},
+                      list->mapFromGlobal(combo.mapToGlobal(comboArrow(combo))));
+}
+
+// One notch of the wheel (120 up, -120 down) over the middle of a widget.
+inline void wheelOver(QWidget &widget, int notch)
+{
+    const QPointF at(widget.rect().center());
+    QWheelEvent wheel(at, widget.mapToGlobal(at), QPoint(), QPoint(0, notch), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&widget, &wheel);
+}
