@@ -40,7 +40,7 @@ sleep 0.5
 xdotool key Down Down Return
 editor=$(xdotool search --sync --name "^Edit bands$" | head -1)
 shot "$editor" band-editor
-xdotool key Escape
+xdotool key Tab Tab space  # Cancel: Escape does not close the editor
 xdotool windowactivate --sync "$main"
 xdotool key alt+h a
 about=$(xdotool search --sync --name "^About$" | head -1)
