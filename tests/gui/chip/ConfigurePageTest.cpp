@@ -29,6 +29,7 @@ private slots:
     void portChoiceTakesEffectOnTheClickAndSurvivesAPageSwitch();
     void enterInQuartzOrBitsChangesNothing();
     void portEntriesShowTheGroupsHintAndTheDevicesStayBelow();
+    void enterOnTheFocusedButtonConfigures();
 
 private:
     ConfigurePage &page() { return *f->form->findChild<ConfigurePage *>(); }
@@ -241,6 +242,20 @@ void ConfigurePageTest::enterInQuartzOrBitsChangesNothing()
     QCOMPARE(f->chip().Quartz(), 55000.0L);
     QCOMPARE(f->chip().Bits(), qint16(32));
     QCOMPARE(f->lptBytes[1].size(), before);
+}
+
+void ConfigurePageTest::enterOnTheFocusedButtonConfigures()
+{
+    QVERIFY(f->clickTab(PageBook::Configure));
+    QTest::mouseClick(page().EditQuartz, Qt::LeftButton);
+    page().EditQuartz->selectAll();
+    QTest::keyClicks(page().EditQuartz, "12000");
+    // Tab on from the quartz field until the button has the focus.
+    for (int i = 0; i < 10 && !page().ButConfigNow->hasFocus(); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(page().ButConfigNow->hasFocus());
+    QTest::keyClick(page().ButConfigNow, Qt::Key_Return);
+    QCOMPARE(f->chip().Quartz(), 12000.0L);
 }
 
 void ConfigurePageTest::portEntriesShowTheGroupsHintAndTheDevicesStayBelow()
