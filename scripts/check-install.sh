@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-scripts/setup.sh desktop-file-utils appstream dpkg-dev libxml2-utils
+scripts/setup.sh desktop-file-utils appstream dpkg-dev libxml2-utils procps
 
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT

@@ -4,7 +4,7 @@
 # with the address and undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh desktop-file-utils appstream dpkg-dev libxml2-utils
+scripts/setup.sh desktop-file-utils appstream dpkg-dev libxml2-utils procps
 
 scripts/build.sh build -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
