@@ -4,8 +4,6 @@
 
 #include <QFile>
 
-namespace {} // namespace
-
 QStringList bandLines(const QByteArray &text)
 {
     return textLines(text, QByteArrayView("\0\x1a", 2), MaxLineLength);

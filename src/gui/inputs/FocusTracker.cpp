@@ -80,14 +80,12 @@ void FocusTracker::focusIn()
     entered();
 }
 
+// A move to another widget is judged when that widget takes the focus (takenBy); here only the
+// focus that goes to no widget at all.
 void FocusTracker::focusOut(Qt::FocusReason reason)
 {
-    if (!focused || isWindowLevel(reason))
-        return;
-    const QWidget *next = QApplication::focusWidget();
-    if (next && keepsTheFocusOfItsWindow(*next, *control.window()))
-        return;
-    lose();
+    if (focused && !isWindowLevel(reason) && !QApplication::focusWidget())
+        lose();
 }
 
 void FocusTracker::takenBy(const QWidget &taker)
