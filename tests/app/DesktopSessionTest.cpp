@@ -1,5 +1,5 @@
+#include "DecodedChip.h"
 #include "core/chip/DdsChip.h"
-#include "core/chip/SimulatedChip.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,8 +42,7 @@ private:
     bool closeByWindowManager();
     bool waitForEnd();
     QByteArray trace() const;
-    // The registers as a chip on the data lines decoded them from the trace so far.
-    SimulatedChip decoded() const;
+    SimulatedChip decoded() const { return decodedChip(trace()); }
     QByteArray settings() const;
 
     QProcess xvfb;
@@ -181,14 +180,6 @@ QByteArray DesktopSessionTest::trace() const
 {
     QFile file(folder->filePath("trace"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-SimulatedChip DesktopSessionTest::decoded() const
-{
-    SimulatedChip chip;
-    for (const char byte : trace())
-        chip.write(static_cast<quint8>(byte));
-    return chip;
 }
 
 QByteArray DesktopSessionTest::settings() const

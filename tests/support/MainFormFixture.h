@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DecodedChip.h"
 #include "FakeDialogs.h"
 #include "FakeModalRunner.h"
 #include "RecordingPort.h"
@@ -235,13 +236,7 @@ public:
     }
 
     // The registers as a chip on that port decoded them from every byte so far.
-    SimulatedChip decoded(int port = 1) const
-    {
-        SimulatedChip chip;
-        for (const char byte : lptBytes[port])
-            chip.write(static_cast<quint8>(byte));
-        return chip;
-    }
+    SimulatedChip decoded(int port = 1) const { return decodedChip(lptBytes[port]); }
 
     QString freq(const char *withComma) const
     {
