@@ -8,6 +8,8 @@ install(FILES data/io.github.quilmo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}
 install(FILES data/io.github.quilmo.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES data/io.github.quilmo.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# Lets the user at the seat open FTDI adapters; where Debian's packages put their udev rules.
+install(FILES data/60-quilmo-ftdi.rules DESTINATION lib/udev/rules.d)
 
 set(CPACK_PACKAGE_NAME quilmo)
 set(CPACK_PACKAGE_VENDOR "The QUILMO developers")

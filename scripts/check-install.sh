@@ -16,13 +16,15 @@ usr=$stage/root/usr
 
 installed=(bin/quilmo share/quilmo/quilmo.HLP share/applications/io.github.quilmo.desktop
            share/icons/hicolor/scalable/apps/io.github.quilmo.svg
-           share/metainfo/io.github.quilmo.metainfo.xml)
+           share/metainfo/io.github.quilmo.metainfo.xml lib/udev/rules.d/60-quilmo-ftdi.rules)
 for file in "${installed[@]}"; do
     [ -f "$usr/$file" ] || { echo "not installed: $file" >&2; exit 1; }
 done
 desktop-file-validate "$usr/share/applications/io.github.quilmo.desktop"
 appstreamcli validate --no-net "$usr/share/metainfo/io.github.quilmo.metainfo.xml"
 xmllint --noout "$usr/share/icons/hicolor/scalable/apps/io.github.quilmo.svg"
+grep -q 'ATTR{idVendor}=="0403".*TAG+="uaccess"' "$usr/lib/udev/rules.d/60-quilmo-ftdi.rules" ||
+    { echo "the udev rule gives no FTDI adapter to the user at the seat" >&2; exit 1; }
 
 # The installed program: its folder cannot be written, so its files go to ~/.config/quilmo, and
 # it finds its help in ../share/quilmo.

@@ -11,6 +11,7 @@ packages=(
     xvfb xauth openbox xdotool              # a display, a window manager and input for tests
     fonts-liberation                        # metric-compatible Arial and Courier New
     libhamlib-utils e2fsprogs               # the rigctl client and chattr, both for tests
+    libftdi1-dev libgpiod-dev               # FTDI bit-bang and GPIO adapters
     "$@"
 )
 

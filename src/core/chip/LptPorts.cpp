@@ -24,6 +24,7 @@ void LptPorts::setDeviceName(int portNumber, const QString &name)
     e->name = name;
     e->device.reset();
     e->note.clear();
+    e->load.clear();
 }
 
 QString LptPorts::deviceName(int portNumber) const
@@ -61,17 +62,19 @@ void LptPorts::writeByte(quint16 address, quint8 value)
     Entry *e = entryAt(address);
     if (!e)
         return;
-    if (!deviceOf(*e).write(value)) {
+    e->load.append(static_cast<char>(value));
+    if (!deviceOf(*e).write(value))
         replaceAfterFailure(*e);
-        e->device->write(value);
-    }
 }
 
 void LptPorts::endLoad(quint16 address)
 {
     Entry *e = entryAt(address);
-    if (e && !deviceOf(*e).flush())
+    if (!e)
+        return;
+    if (!deviceOf(*e).flush())
         replaceAfterFailure(*e);
+    e->load.clear();
 }
 
 LptPorts::Entry *LptPorts::entryAt(quint16 address)
@@ -119,6 +122,8 @@ void LptPorts::replaceAfterFailure(Entry &e)
                     error.isEmpty() ? QStringLiteral("unknown error") : error));
     e.device = std::make_unique<SimulatedChip>();
     e.note = QStringLiteral("%1 failed").arg(e.name);
+    for (const char byte : std::as_const(e.load))
+        e.device->write(static_cast<quint8>(byte));
 }
 
 void LptPorts::report(const QString &message)

@@ -10,7 +10,8 @@ class SimulatedChip;
 
 // The two printer-port entries LPT1 (address hex 378) and LPT2 (hex 37C), each driving the
 // device its name picks. A device is opened at its first use; one that cannot be opened, or
-// fails later, is reported once and replaced by the simulated chip for the rest of the run.
+// fails later, is reported once and replaced by the simulated chip for the rest of the run;
+// the simulated chip then receives the whole load that failed.
 class LptPorts : public PortOutput {
 public:
     using DeviceOpener = std::function<PortDeviceOpening(const QString &name)>;
@@ -43,6 +44,7 @@ private:
         QString name;
         std::unique_ptr<PortDevice> device;
         QString note;
+        QByteArray load; // the bytes of the load under way, for the chip that takes over
     };
 
     Entry *entryAt(quint16 address);

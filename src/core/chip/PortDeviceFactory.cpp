@@ -1,33 +1,131 @@
 #include "core/chip/PortDeviceFactory.h"
 
+#include "core/chip/FtdiAddress.h"
+#include "core/chip/FtdiPort.h"
+#include "core/chip/GpioAddress.h"
+#include "core/chip/GpioPort.h"
+#include "core/chip/LibFtdiBus.h"
+#include "core/chip/LibGpiodLines.h"
 #include "core/chip/PpdevPort.h"
 #include "core/chip/SimulatedChip.h"
 #include "core/chip/TraceFilePort.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
-PortDeviceOpening openPortDevice(const QString &name)
+namespace {
+
+const QString adaptersThatCan =
+    QStringLiteral("Use a parallel port (/dev/parport0, also on a PCI or PCIe card), an FTDI "
+                   "USB adapter in bit-bang mode (ftdi:) or four GPIO lines "
+                   "(gpio:CHIP:L0,L1,L2,L3), named in the section PORT of the settings file; "
+                   "the help shows how to wire each.");
+
+// Devices that exist on today's computers but cannot set the data lines one by one.
+struct UnusableDevice {
+    QRegularExpression pattern;
+    QString kind;
+    QString why;
+};
+
+const std::vector<UnusableDevice> &unusableDevices()
+{
+    static const std::vector<UnusableDevice> devices{
+        {QRegularExpression(QStringLiteral("^/dev/usb/lp\\d*$")),
+         QStringLiteral("a USB printer port"),
+         QStringLiteral("It hands whole print jobs to the printer, byte by byte with a "
+                        "handshake, and cannot hold the data lines at levels of QUILMO's "
+                        "choice.")},
+        {QRegularExpression(QStringLiteral("^/dev/lp\\d+$")),
+         QStringLiteral("the printer driver's device"),
+         QStringLiteral("It hands whole print jobs to the printer with a handshake; the same "
+                        "port is /dev/parport0, /dev/parport1, ... for QUILMO.")},
+        {QRegularExpression(QStringLiteral(
+             "^/dev/(tty(S|USB|ACM|AMA|THS|SAC|mxc)\\d+|serial\\d*|serial/.+|rfcomm\\d+)$")),
+         QStringLiteral("a serial port"),
+         QStringLiteral("It sends characters one bit after the other at a baud rate and has no "
+                        "data lines that stay where they are put. A USB serial adapter with an "
+                        "FTDI chip works as ftdi: in bit-bang mode.")},
+    };
+    return devices;
+}
+
+const UnusableDevice *unusableDevice(const QString &name)
+{
+    for (const UnusableDevice &device : unusableDevices())
+        if (device.pattern.match(name).hasMatch())
+            return &device;
+    return nullptr;
+}
+
+PortDeviceOpening cannotDrive(const QString &name, const UnusableDevice &device)
 {
     PortDeviceOpening opening;
-    if (name.compare(QStringLiteral("sim"), Qt::CaseInsensitive) == 0) {
-        opening.device = std::make_unique<SimulatedChip>();
-        return opening;
-    }
+    opening.problem = QStringLiteral("%1 is %2: it cannot drive the chip. %3\n%4\nQUILMO drives "
+                                     "a simulated chip in its place.")
+                          .arg(name, device.kind, device.why, adaptersThatCan);
+    opening.note = QStringLiteral("%1 cannot drive the chip").arg(name);
+    return opening;
+}
 
+PortDeviceOpening notUnderstood(const QString &name, const QString &forms)
+{
+    PortDeviceOpening opening;
+    opening.problem = QStringLiteral("The port value %1 in the section PORT of the settings "
+                                     "file is not understood: write %2.\nQUILMO drives a "
+                                     "simulated chip in its place.")
+                          .arg(name, forms);
+    opening.note = QStringLiteral("%1 not understood").arg(name);
+    return opening;
+}
+
+PortDeviceOpening openFtdi(const QString &name, const AdapterLibraries &libraries)
+{
+    const std::optional<FtdiAddress> address = FtdiAddress::parse(name);
+    if (!address)
+        return notUnderstood(name, QStringLiteral("ftdi:, ftdi:SERIAL or ftdi:VID:PID[:INDEX] "
+                                                  "with VID and PID in hex, as ftdi:0403:6001"));
+    PortDeviceOpening opening;
+    opening.device = FtdiPort::open(name, *address, libraries.ftdi(), opening.problem);
+    if (!opening.device)
+        opening.note = QStringLiteral("%1 cannot be used").arg(name);
+    return opening;
+}
+
+PortDeviceOpening openGpio(const QString &name, const AdapterLibraries &libraries)
+{
+    const std::optional<GpioAddress> address = GpioAddress::parse(name);
+    if (!address)
+        return notUnderstood(name, QStringLiteral("gpio:CHIP:L0,L1,L2,L3 with four different "
+                                                  "line numbers, as gpio:gpiochip0:17,27,22,23"));
+    PortDeviceOpening opening;
+    opening.device = GpioPort::open(*address, libraries.gpio(), opening.problem);
+    if (!opening.device)
+        opening.note = QStringLiteral("%1 cannot be used").arg(name);
+    return opening;
+}
+
+PortDeviceOpening openTrace(const QString &name)
+{
     static const QString tracePrefix = QStringLiteral("file:");
-    if (name.startsWith(tracePrefix, Qt::CaseInsensitive)) {
-        const QString path = name.mid(tracePrefix.size());
-        QString error;
-        opening.device = TraceFilePort::open(path, error);
-        if (!opening.device) {
-            opening.problem = QStringLiteral("The trace file %1 cannot be opened: %2.\nQUILMO "
-                                             "drives a simulated chip in its place.")
-                                  .arg(path, error);
-            opening.note = QStringLiteral("%1 cannot be opened").arg(path);
-        }
-        return opening;
+    const QString path = name.mid(tracePrefix.size());
+    PortDeviceOpening opening;
+    QString error;
+    opening.device = TraceFilePort::open(path, error);
+    if (!opening.device) {
+        opening.problem = QStringLiteral("The trace file %1 cannot be opened: %2.\nQUILMO "
+                                         "drives a simulated chip in its place.")
+                              .arg(path, error);
+        opening.note = QStringLiteral("%1 cannot be opened").arg(path);
     }
+    return opening;
+}
 
+PortDeviceOpening openPpdev(const QString &name)
+{
+    PortDeviceOpening opening;
+    if (const UnusableDevice *device = unusableDevice(name))
+        return cannotDrive(name, *device);
     if (!QFileInfo::exists(name)) {
         opening.note = QStringLiteral("%1 not found").arg(name);
         return opening;
@@ -36,4 +134,37 @@ PortDeviceOpening openPortDevice(const QString &name)
     if (!opening.device)
         opening.note = QStringLiteral("%1 cannot be used").arg(name);
     return opening;
+}
+
+} // namespace
+
+AdapterLibraries AdapterLibraries::system()
+{
+    return {[] { return std::make_unique<LibFtdiBus>(); },
+            [] { return std::make_unique<LibGpiodLines>(); }};
+}
+
+PortDeviceOpening openPortDevice(const QString &name)
+{
+    return openPortDeviceWith(name, AdapterLibraries::system());
+}
+
+PortDeviceOpening openPortDeviceWith(const QString &name, const AdapterLibraries &libraries)
+{
+    if (name.compare(QStringLiteral("sim"), Qt::CaseInsensitive) == 0) {
+        PortDeviceOpening opening;
+        opening.device = std::make_unique<SimulatedChip>();
+        return opening;
+    }
+    using Opener = PortDeviceOpening (*)(const QString &, const AdapterLibraries &);
+    static const std::pair<QString, Opener> byPrefix[] = {
+        {QStringLiteral("file:"),
+         [](const QString &n, const AdapterLibraries &) { return openTrace(n); }},
+        {QStringLiteral("ftdi:"), openFtdi},
+        {QStringLiteral("gpio:"), openGpio},
+    };
+    for (const auto &[prefix, open] : byPrefix)
+        if (name.startsWith(prefix, Qt::CaseInsensitive))
+            return open(name, libraries);
+    return openPpdev(name);
 }

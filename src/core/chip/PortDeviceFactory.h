@@ -2,7 +2,11 @@
 
 #include "core/chip/PortDevice.h"
 
+#include <functional>
 #include <memory>
+
+class FtdiBus;
+class GpioLines;
 
 // The outcome of opening the device that a printer-port entry names.
 struct PortDeviceOpening {
@@ -11,7 +15,18 @@ struct PortDeviceOpening {
     QString note; // why the simulated chip stands in, for the port's description
 };
 
+// The libraries behind the USB and GPIO adapters; tests hand in fakes.
+struct AdapterLibraries {
+    std::function<std::unique_ptr<FtdiBus>()> ftdi;
+    std::function<std::unique_ptr<GpioLines>()> gpio;
+
+    static AdapterLibraries system(); // libftdi1 and libgpiod
+};
+
 // Opens a device by its name in the settings: "sim" is the simulated chip, "file:PATH" a
-// trace file, anything else a ppdev device node. A device node that does not exist gives the
-// simulated chip without a problem; one that exists but fails gives a problem.
+// trace file, "ftdi:..." an FTDI adapter in bit-bang mode, "gpio:CHIP:L0,L1,L2,L3" four GPIO
+// lines, anything else a ppdev device node. A device node that does not exist gives the
+// simulated chip without a problem; one that exists but fails gives a problem, and so does a
+// printer or serial device, which cannot set the data lines one by one.
 PortDeviceOpening openPortDevice(const QString &name);
+PortDeviceOpening openPortDeviceWith(const QString &name, const AdapterLibraries &libraries);

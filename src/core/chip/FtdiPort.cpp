@@ -1,0 +1,135 @@
+#include "core/chip/FtdiPort.h"
+
+#include "core/chip/FtdiAddress.h"
+#include "core/chip/FtdiBus.h"
+
+#include <array>
+#include <vector>
+
+namespace {
+
+// libftdi's codes from ftdi_usb_open_desc_index.
+constexpr int NotFound = -3;
+constexpr int CannotOpen = -4; // libusb_open failed: nearly always the device node's rights
+constexpr int CannotClaim = -5;
+constexpr int NoPermission = -8; // the serial driver could not be detached: EPERM
+
+// FTDI's own product IDs of the usual bit-bang chips, tried in this order for "ftdi:".
+constexpr std::array<int, 3> usualProducts{0x6001 /* FT232R */, 0x6014 /* FT232H */,
+                                           0x6010 /* FT2232 */};
+
+constexpr int bitbangMode = 0x01; // asynchronous bit-bang, as libftdi's BITMODE_BITBANG
+
+struct Candidate {
+    int vendor;
+    int product;
+};
+
+std::vector<Candidate> candidatesFor(const FtdiAddress &address)
+{
+    if (address.vendor != 0)
+        return {{address.vendor, address.product}};
+    std::vector<Candidate> candidates;
+    for (const int product : usualProducts)
+        candidates.push_back({FtdiAddress::FtdiVendor, product});
+    return candidates;
+}
+
+QString remedyFor(int code)
+{
+    switch (code) {
+    case NotFound:
+        return QStringLiteral("Plug the adapter in, or correct its name in the section PORT of "
+                              "the settings file (lsusb lists the adapters).");
+    case CannotOpen:
+    case NoPermission:
+        return QStringLiteral("You have no permission to use it. Install QUILMO's udev rule "
+                              "60-quilmo-ftdi.rules (the package puts it in "
+                              "/usr/lib/udev/rules.d), run sudo udevadm trigger and plug the "
+                              "adapter in again.");
+    case CannotClaim:
+        return QStringLiteral("Another program, perhaps a second copy of QUILMO, holds the "
+                              "adapter, or its serial driver could not be detached. Close the "
+                              "other program (or run sudo rmmod ftdi_sio) and start QUILMO "
+                              "again.");
+    default:
+        return QStringLiteral("Check the adapter and its cable.");
+    }
+}
+
+QString what(int code)
+{
+    switch (code) {
+    case NotFound:
+        return QStringLiteral("was not found");
+    case CannotClaim:
+        return QStringLiteral("is in use");
+    default:
+        return QStringLiteral("cannot be opened");
+    }
+}
+
+QString problemText(const QString &name, const QString &happened, const QString &error,
+                    const QString &remedy)
+{
+    return QStringLiteral("The FTDI adapter %1 %2: %3.\n%4\nUntil then QUILMO drives a "
+                          "simulated chip in its place.")
+        .arg(name, happened, error, remedy);
+}
+
+} // namespace
+
+std::unique_ptr<FtdiPort> FtdiPort::open(const QString &name, const FtdiAddress &address,
+                                         std::unique_ptr<FtdiBus> bus, QString &problem)
+{
+    const QByteArray serial = address.serial.toUtf8();
+    int rc = NotFound;
+    for (const Candidate &candidate : candidatesFor(address)) {
+        rc = bus->open(candidate.vendor, candidate.product, serial, address.index);
+        if (rc != NotFound)
+            break;
+    }
+    if (rc < 0) {
+        problem = problemText(name, what(rc), bus->errorString(), remedyFor(rc));
+        return nullptr;
+    }
+    if (bus->setBitbang(DataLines) < 0 || bus->setBaudrate(BitbangBaud) < 0) {
+        problem = problemText(name, QStringLiteral("does not take bit-bang mode"),
+                              bus->errorString(), remedyFor(0));
+        return nullptr;
+    }
+    return std::unique_ptr<FtdiPort>(new FtdiPort(name, std::move(bus)));
+}
+
+FtdiPort::FtdiPort(const QString &name, std::unique_ptr<FtdiBus> bus)
+    : name(name), bus(std::move(bus))
+{}
+
+FtdiPort::~FtdiPort() = default;
+
+bool FtdiPort::write(quint8 value)
+{
+    // Bits 4 to 7 are inputs on the adapter: only the protocol's four lines go out.
+    pending.append(static_cast<char>(value & DataLines));
+    // A load is at most 101 bytes; this only guards against a missing flush.
+    return pending.size() < 4096 || flush();
+}
+
+bool FtdiPort::flush()
+{
+    if (pending.isEmpty())
+        return true;
+    const int size = static_cast<int>(pending.size());
+    const int written = bus->write(pending);
+    pending.clear();
+    if (written == size)
+        return true;
+    lastError = written < 0 ? bus->errorString()
+                            : QStringLiteral("%1 of %2 bytes written").arg(written).arg(size);
+    return false;
+}
+
+QString FtdiPort::description() const
+{
+    return QStringLiteral("FTDI adapter %1").arg(name);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// Which GPIO lines a "[PORT]" value picks: "gpio:CHIP:L0,L1,L2,L3", the chip by name, path,
+// label or number, and the offsets of the lines that carry the data lines D0 to D3.
+struct GpioAddress {
+    QString chip;
+    std::array<unsigned, 4> lines{};
+
+    // Null for a value that starts with "gpio:" but is not of that form, or repeats a line.
+    static std::optional<GpioAddress> parse(const QString &value);
+    static bool names(const QString &value);
+    QString lineList() const;
+};

@@ -1,0 +1,112 @@
+#include "core/chip/GpioPort.h"
+
+#include "core/chip/GpioLines.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString remedyFor(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENODEV:
+        return QStringLiteral("gpiodetect (package gpiod) lists the chips: correct the name in "
+                              "the section PORT of the settings file.");
+    case EINVAL:
+        return QStringLiteral("gpioinfo (package gpiod) lists the chip's lines: correct the "
+                              "numbers in the section PORT of the settings file.");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Add your user to the group gpio (sudo adduser $USER gpio), or "
+                              "give /dev/gpiochip* to it with a udev rule, then log out and in "
+                              "again.");
+    case EBUSY:
+        return QStringLiteral("Pick free lines (gpioinfo lists them) or stop the other user.");
+    default:
+        return QStringLiteral("Check the board and its settings.");
+    }
+}
+
+QString problemText(const GpioAddress &address, const QString &happened, int error)
+{
+    return QStringLiteral("The GPIO lines %1 of %2 %3: %4.\n%5\nUntil then QUILMO drives a "
+                          "simulated chip in its place.")
+        .arg(address.lineList(), address.chip, happened, systemError(error), remedyFor(error));
+}
+
+// The first of the lines that another consumer holds, named, or an empty text.
+QString busyLine(const GpioAddress &address, GpioLines &lines)
+{
+    for (int i = 0; i < int(address.lines.size()); ++i) {
+        if (!lines.isUsed(i))
+            continue;
+        const QString consumer = lines.consumer(i);
+        return QStringLiteral("The GPIO line %1 of %2 is in use by %3.\n%4\nUntil then QUILMO "
+                              "drives a simulated chip in its place.")
+            .arg(QString::number(address.lines[i]), address.chip,
+                 consumer.isEmpty() ? QStringLiteral("the kernel")
+                                    : QStringLiteral("\"%1\"").arg(consumer),
+                 remedyFor(EBUSY));
+    }
+    return {};
+}
+
+} // namespace
+
+std::unique_ptr<GpioPort> GpioPort::open(const GpioAddress &address,
+                                         std::unique_ptr<GpioLines> lines, QString &problem)
+{
+    if (const int error = lines->openChip(address.chip); error != 0) {
+        problem = QStringLiteral("The GPIO chip %1 cannot be opened: %2.\n%3\nUntil then QUILMO "
+                                 "drives a simulated chip in its place.")
+                      .arg(address.chip, systemError(error), remedyFor(error));
+        return nullptr;
+    }
+    if (const int error = lines->getLines(address.lines); error != 0) {
+        problem = problemText(address, QStringLiteral("cannot be found"), error);
+        return nullptr;
+    }
+    problem = busyLine(address, *lines);
+    if (!problem.isEmpty())
+        return nullptr;
+    if (const int error = lines->requestOutputs(Consumer); error != 0) {
+        // Taken between the look and the request: name the new holder if there is one.
+        problem = error == EBUSY ? busyLine(address, *lines) : QString();
+        if (problem.isEmpty())
+            problem = problemText(address, QStringLiteral("cannot be requested"), error);
+        return nullptr;
+    }
+    return std::unique_ptr<GpioPort>(new GpioPort(address, std::move(lines)));
+}
+
+GpioPort::GpioPort(const GpioAddress &address, std::unique_ptr<GpioLines> lines)
+    : address(address), lines(std::move(lines))
+{}
+
+GpioPort::~GpioPort()
+{
+    lines->release();
+}
+
+bool GpioPort::write(quint8 value)
+{
+    GpioLines::Values values{};
+    for (int i = 0; i < int(values.size()); ++i)
+        values[i] = (value >> i) & 1;
+    const int error = lines->setValues(values);
+    if (error != 0)
+        lastError = systemError(error);
+    return error == 0;
+}
+
+QString GpioPort::description() const
+{
+    return QStringLiteral("GPIO lines %1 of %2").arg(address.lineList(), address.chip);
+}

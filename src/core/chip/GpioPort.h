@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/chip/GpioAddress.h"
+#include "core/chip/PortDevice.h"
+
+#include <memory>
+
+class GpioLines;
+
+// Four lines of a GPIO character device as the data lines D0 to D3: each byte written sets
+// the four lines at once. The lines are requested as outputs under the consumer name
+// "quilmo" and released with the object.
+class GpioPort : public PortDevice {
+public:
+    static constexpr const char *Consumer = "quilmo";
+
+    // Requests the lines; null with a message for the user when that fails.
+    static std::unique_ptr<GpioPort> open(const GpioAddress &address,
+                                          std::unique_ptr<GpioLines> lines, QString &problem);
+    ~GpioPort() override;
+
+    bool write(quint8 value) override;
+    bool flush() override { return true; }
+    QString description() const override;
+    QString error() const override { return lastError; }
+
+private:
+    GpioPort(const GpioAddress &address, std::unique_ptr<GpioLines> lines);
+
+    GpioAddress address;
+    std::unique_ptr<GpioLines> lines;
+    QString lastError;
+};

@@ -1,0 +1,61 @@
+#include "core/chip/LibGpiodLines.h"
+
+#include <gpiod.h>
+
+#include <cerrno>
+
+LibGpiodLines::LibGpiodLines() : bulk(std::make_unique<gpiod_line_bulk>())
+{
+    gpiod_line_bulk_init(bulk.get());
+}
+
+LibGpiodLines::~LibGpiodLines()
+{
+    release();
+    if (chip)
+        gpiod_chip_close(chip);
+}
+
+int LibGpiodLines::openChip(const QString &name)
+{
+    chip = gpiod_chip_open_lookup(name.toLocal8Bit().constData());
+    return chip ? 0 : errno;
+}
+
+int LibGpiodLines::getLines(const Offsets &offsets)
+{
+    Offsets copy = offsets;
+    return gpiod_chip_get_lines(chip, copy.data(), copy.size(), bulk.get()) == 0 ? 0 : errno;
+}
+
+bool LibGpiodLines::isUsed(int line)
+{
+    return gpiod_line_is_used(gpiod_line_bulk_get_line(bulk.get(), line));
+}
+
+QString LibGpiodLines::consumer(int line)
+{
+    const char *name = gpiod_line_consumer(gpiod_line_bulk_get_line(bulk.get(), line));
+    return name ? QString::fromLocal8Bit(name) : QString();
+}
+
+int LibGpiodLines::requestOutputs(const char *consumer)
+{
+    const int low[4] = {};
+    if (gpiod_line_request_bulk_output(bulk.get(), consumer, low) != 0)
+        return errno;
+    requested = true;
+    return 0;
+}
+
+int LibGpiodLines::setValues(const Values &values)
+{
+    return gpiod_line_set_value_bulk(bulk.get(), values.data()) == 0 ? 0 : errno;
+}
+
+void LibGpiodLines::release()
+{
+    if (requested)
+        gpiod_line_release_bulk(bulk.get());
+    requested = false;
+}

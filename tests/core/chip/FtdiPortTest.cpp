@@ -1,0 +1,204 @@
+#include "core/chip/FtdiPort.h"
+
+#include "DecodedChip.h"
+#include "FakeFtdiBus.h"
+#include "QtPrinters.h"
+#include "core/chip/DdsChip.h"
+#include "core/chip/LptPorts.h"
+#include "core/chip/SimulatedChip.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// LPT1 named by an "ftdi:" value, on the fake library.
+struct AdapterOnLpt1 {
+    explicit AdapterOnLpt1(const QString &name)
+        : ports([this](const QString &n) {
+              ++openings;
+              return openPortDeviceWith(
+                  n, {[this] { return std::make_unique<FakeFtdiBus>(ftdi); }, nullptr});
+          })
+    {
+        ports.setProblemReport([this](const QString &message) { problems << message; });
+        ports.setDeviceName(1, name);
+        chip.SetLptPort(1);
+    }
+
+    FakeFtdiState ftdi;
+    int openings = 0;
+    LptPorts ports;
+    QStringList problems;
+    TDdsChip chip{QLatin1Char(','), &ports};
+};
+
+TEST(FtdiPort, OpensInBitbangModeAndSendsEachLoadAsOneWriteOfItsLowNibbles)
+{
+    AdapterOnLpt1 under(QStringLiteral("ftdi:"));
+    under.chip.ShiftOutWord(1, 0b1010, 4);
+    under.chip.ShiftOutWord(0, 0b0101, 4);
+
+    EXPECT_EQ(under.ftdi.calls, QStringList({"open 0403:6001 serial= index=0", "bitbang 0f",
+                                             "baud 9600", "write", "write"}));
+    ASSERT_EQ(under.ftdi.writes.size(), 2u);
+    EXPECT_EQ(under.ftdi.writes[0].toHex(' '),
+              "08 08 08 0a 0b 0a 08 09 08 0a 0b 0a 08 09 08 0c 08");
+    EXPECT_EQ(under.ftdi.writes[1].toHex(' '),
+              "00 00 00 00 01 00 02 03 02 00 01 00 02 03 02 06 02");
+    EXPECT_TRUE(under.problems.isEmpty());
+    EXPECT_EQ(under.ports.describe(1), "FTDI adapter ftdi:");
+}
+
+TEST(FtdiPort, AFullLoadIsOneWriteThatTheChipDecodes)
+{
+    AdapterOnLpt1 under(QStringLiteral("ftdi:0403:6014"));
+    under.chip.SetFrequency1(3703);
+    under.chip.SetFrequency1(3999.5);
+
+    ASSERT_EQ(under.ftdi.writes.size(), 2u);
+    EXPECT_EQ(under.ftdi.writes[1].size(), 101);
+    EXPECT_EQ(decodedChip(under.ftdi.writes[1]).reg(1).word,
+              static_cast<quint32>(under.chip.TuningWord(under.chip.Frequency1())));
+}
+
+struct OpeningCase {
+    const char *name;
+    std::map<int, int> openCodeByProduct;
+    QStringList openCalls;
+};
+
+class FtdiOpening : public ::testing::TestWithParam<OpeningCase> {};
+
+TEST_P(FtdiOpening, TriesTheAdaptersTheValueNames)
+{
+    const OpeningCase &c = GetParam();
+    AdapterOnLpt1 under(QString::fromUtf8(c.name));
+    under.ftdi.openCodeByProduct = c.openCodeByProduct;
+    under.ports.open(1);
+
+    QStringList opens = under.ftdi.calls.filter(QStringLiteral("open "));
+    EXPECT_EQ(opens, c.openCalls);
+    EXPECT_TRUE(under.problems.isEmpty()) << under.problems.join('\n').toStdString();
+    EXPECT_EQ(under.ports.simulation(1), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FtdiOpening,
+    ::testing::Values(
+        OpeningCase{"ftdi:",
+                    {{0x6001, -3}, {0x6014, -3}},
+                    {"open 0403:6001 serial= index=0", "open 0403:6014 serial= index=0",
+                     "open 0403:6010 serial= index=0"}},
+        OpeningCase{"ftdi:",
+                    {{0x6001, -3}},
+                    {"open 0403:6001 serial= index=0", "open 0403:6014 serial= index=0"}},
+        OpeningCase{
+            "ftdi:A50285BI",
+            {{0x6001, -3}},
+            {"open 0403:6001 serial=A50285BI index=0", "open 0403:6014 serial=A50285BI index=0"}},
+        OpeningCase{"ftdi:0403:6015:2", {}, {"open 0403:6015 serial= index=2"}},
+        OpeningCase{"FTDI:1a86:7523", {}, {"open 1a86:7523 serial= index=0"}}));
+
+struct FailureCase {
+    const char *title;
+    std::map<int, int> openCodeByProduct;
+    int bitbangCode;
+    QString errorText;
+    QStringList expected; // parts of the message
+};
+
+class FtdiFailure : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(FtdiFailure, IsReportedOnceWithItsRemedyAndTheSimulatedChipTakesOver)
+{
+    const FailureCase &c = GetParam();
+    AdapterOnLpt1 under(QStringLiteral("ftdi:"));
+    under.ftdi.openCodeByProduct = c.openCodeByProduct;
+    under.ftdi.bitbangCode = c.bitbangCode;
+    under.ftdi.errorText = c.errorText;
+    for (int i = 0; i < 3; ++i)
+        under.chip.SetFrequency1(3700 + i);
+
+    EXPECT_EQ(under.openings, 1);
+    ASSERT_EQ(under.problems.size(), 1);
+    for (const QString &part : c.expected)
+        EXPECT_TRUE(under.problems.front().contains(part))
+            << "no \"" << part.toStdString() << "\" in " << under.problems.front().toStdString();
+    EXPECT_TRUE(under.problems.front().contains("simulated chip"));
+    EXPECT_TRUE(under.ftdi.writes.empty());
+    EXPECT_EQ(under.ftdi.closed, 1) << "the adapter is let go at once";
+    const SimulatedChip *simulated = under.ports.simulation(1);
+    ASSERT_NE(simulated, nullptr);
+    EXPECT_EQ(simulated->reg(1).loads, 3u);
+    EXPECT_EQ(under.ports.describe(1), "simulated chip (ftdi: cannot be used)");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FtdiFailure,
+    ::testing::Values(FailureCase{"NoAdapter",
+                                  {{0x6001, -3}, {0x6014, -3}, {0x6010, -3}},
+                                  0,
+                                  "usb device not found",
+                                  {"The FTDI adapter ftdi: was not found: usb device not found",
+                                   "lsusb"}},
+                      FailureCase{"NoPermission",
+                                  {{0x6001, -4}},
+                                  0,
+                                  "libusb_open() failed",
+                                  {"cannot be opened: libusb_open() failed", "no permission",
+                                   "60-quilmo-ftdi.rules"}},
+                      FailureCase{"SerialDriverNotDetached",
+                                  {{0x6001, -8}},
+                                  0,
+                                  "inappropriate permissions on device!",
+                                  {"no permission", "60-quilmo-ftdi.rules"}},
+                      FailureCase{"InUse",
+                                  {{0x6001, -5}},
+                                  0,
+                                  "unable to claim usb device",
+                                  {"ftdi: is in use: unable to claim usb device",
+                                   "second copy of QUILMO", "ftdi_sio"}},
+                      FailureCase{"NoBitbang",
+                                  {},
+                                  -1,
+                                  "can't enable bitbang mode",
+                                  {"does not take bit-bang mode: can't enable bitbang mode"}}),
+    [](const auto &info) { return std::string(info.param.title); });
+
+struct UnplugCase {
+    const char *title;
+    int writeResult; // what the library returns once the adapter is gone
+    const char *error;
+};
+
+class FtdiUnplugged : public ::testing::TestWithParam<UnplugCase> {};
+
+TEST_P(FtdiUnplugged, MidSweepIsReportedOnceAndTheSimulatedChipTakesTheFailedLoad)
+{
+    AdapterOnLpt1 under(QStringLiteral("ftdi:"));
+    under.ftdi.unpluggedFromWrite = 3;
+    under.ftdi.unpluggedWriteResult = GetParam().writeResult;
+    for (int i = 0; i < 10; ++i) // a sweep: one load per tick
+        under.chip.SetFrequency1(3700 + i);
+
+    EXPECT_EQ(under.ftdi.writes.size(), 3u);
+    EXPECT_EQ(under.ftdi.calls.count("write"), 4) << "nothing is sent after the failure";
+    ASSERT_EQ(under.problems.size(), 1);
+    EXPECT_TRUE(under.problems.front().contains(
+        QStringLiteral("Writing to FTDI adapter ftdi: failed: %1.").arg(GetParam().error)))
+        << under.problems.front().toStdString();
+    EXPECT_TRUE(under.problems.front().contains("removed"));
+    const SimulatedChip *simulated = under.ports.simulation(1);
+    ASSERT_NE(simulated, nullptr);
+    EXPECT_EQ(simulated->reg(1).loads, 7u) << "the failed load and the six after it";
+    EXPECT_EQ(simulated->reg(1).word,
+              static_cast<quint32>(under.chip.TuningWord(under.chip.Frequency1())));
+    EXPECT_EQ(under.ports.describe(1), "simulated chip (ftdi: failed)");
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, FtdiUnplugged,
+                         ::testing::Values(UnplugCase{"Error", -1, "usb bulk write failed"},
+                                           UnplugCase{"ShortWrite", 64, "64 of 101 bytes written"}),
+                         [](const auto &info) { return std::string(info.param.title); });
+
+} // namespace

@@ -1,0 +1,152 @@
+#include "FakeFtdiBus.h"
+#include "FakeGpioLines.h"
+#include "QtPrinters.h"
+#include "core/chip/FtdiAddress.h"
+#include "core/chip/GpioAddress.h"
+#include "core/chip/PortDeviceFactory.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FtdiNameCase {
+    const char *value;
+    std::optional<FtdiAddress> expected;
+};
+
+class FtdiName : public ::testing::TestWithParam<FtdiNameCase> {};
+
+TEST_P(FtdiName, Parses)
+{
+    const FtdiNameCase &c = GetParam();
+    const std::optional<FtdiAddress> address = FtdiAddress::parse(QString::fromUtf8(c.value));
+    ASSERT_EQ(address.has_value(), c.expected.has_value()) << c.value;
+    if (!address)
+        return;
+    EXPECT_EQ(address->vendor, c.expected->vendor);
+    EXPECT_EQ(address->product, c.expected->product);
+    EXPECT_EQ(address->serial, c.expected->serial);
+    EXPECT_EQ(address->index, c.expected->index);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FtdiName,
+    ::testing::Values(FtdiNameCase{"ftdi:", FtdiAddress{}},
+                      FtdiNameCase{"ftdi:A50285BI", FtdiAddress{0, 0, "A50285BI", 0}},
+                      FtdiNameCase{"FTDI:FT4ZK9Q1", FtdiAddress{0, 0, "FT4ZK9Q1", 0}},
+                      FtdiNameCase{"ftdi:0403:6001", FtdiAddress{0x0403, 0x6001, {}, 0}},
+                      FtdiNameCase{"ftdi:0403:6010:1", FtdiAddress{0x0403, 0x6010, {}, 1}},
+                      FtdiNameCase{"ftdi:403:6A", FtdiAddress{0x0403, 0x006A, {}, 0}},
+                      FtdiNameCase{"ftdi: A502", std::nullopt},
+                      FtdiNameCase{"ftdi:0403", FtdiAddress{0, 0, "0403", 0}},
+                      FtdiNameCase{"ftdi:0403:", std::nullopt}, FtdiNameCase{":6001", std::nullopt},
+                      FtdiNameCase{"ftdi::6001", std::nullopt},
+                      FtdiNameCase{"ftdi:0000:6001", std::nullopt},
+                      FtdiNameCase{"ftdi:10403:6001", std::nullopt},
+                      FtdiNameCase{"ftdi:0403:60g1", std::nullopt},
+                      FtdiNameCase{"ftdi:0403:6001:", std::nullopt},
+                      FtdiNameCase{"ftdi:0403:6001:-1", std::nullopt},
+                      FtdiNameCase{"ftdi:0403:6001:+1", std::nullopt},
+                      FtdiNameCase{"ftdi:0403:6001:x", std::nullopt},
+                      FtdiNameCase{"ftdi:0403:6001:1:2", std::nullopt}));
+
+struct GpioNameCase {
+    const char *value;
+    std::optional<GpioAddress> expected;
+};
+
+class GpioName : public ::testing::TestWithParam<GpioNameCase> {};
+
+TEST_P(GpioName, Parses)
+{
+    const GpioNameCase &c = GetParam();
+    const std::optional<GpioAddress> address = GpioAddress::parse(QString::fromUtf8(c.value));
+    ASSERT_EQ(address.has_value(), c.expected.has_value()) << c.value;
+    if (!address)
+        return;
+    EXPECT_EQ(address->chip, c.expected->chip);
+    EXPECT_EQ(address->lines, c.expected->lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, GpioName,
+    ::testing::Values(
+        GpioNameCase{"gpio:gpiochip0:17,27,22,23", GpioAddress{"gpiochip0", {17, 27, 22, 23}}},
+        GpioNameCase{"GPIO:/dev/gpiochip4:0,1,2,3", GpioAddress{"/dev/gpiochip4", {0, 1, 2, 3}}},
+        GpioNameCase{"gpio:pinctrl-bcm2711:5,6,13,19",
+                     GpioAddress{"pinctrl-bcm2711", {5, 6, 13, 19}}},
+        GpioNameCase{"gpio:0:3,2,1,0", GpioAddress{"0", {3, 2, 1, 0}}},
+        GpioNameCase{"gpio:17,27,22,23", std::nullopt},
+        GpioNameCase{"gpio::17,27,22,23", std::nullopt},
+        GpioNameCase{"gpio:gpiochip0:17,27,22", std::nullopt},
+        GpioNameCase{"gpio:gpiochip0:17,27,22,23,24", std::nullopt},
+        GpioNameCase{"gpio:gpiochip0:17,27,,23", std::nullopt},
+        GpioNameCase{"gpio:gpiochip0:17,27,22,17", std::nullopt},
+        GpioNameCase{"gpio:gpiochip0:17,-27,22,23", std::nullopt},
+        GpioNameCase{"gpio:gpiochip0:17, 27,22,23", std::nullopt},
+        GpioNameCase{"gpio:gpiochip0:17,27,22,2x", std::nullopt},
+        GpioNameCase{"gpio:gpiochip0:", std::nullopt}));
+
+// Values that name no device of their kind reach no library and say how to write them.
+class UnderstoodOnlyInTheirForms : public ::testing::TestWithParam<const char *> {};
+
+TEST_P(UnderstoodOnlyInTheirForms, ValueThatNamesNothingIsReported)
+{
+    FakeFtdiState ftdi;
+    FakeGpioState gpio;
+    const QString name = QString::fromUtf8(GetParam());
+    const PortDeviceOpening opening =
+        openPortDeviceWith(name, {[&] { return std::make_unique<FakeFtdiBus>(ftdi); },
+                                  [&] { return std::make_unique<FakeGpioLines>(gpio); }});
+    EXPECT_EQ(opening.device, nullptr);
+    EXPECT_TRUE(opening.problem.startsWith("The port value " + name + " in the section PORT"))
+        << opening.problem.toStdString();
+    EXPECT_TRUE(opening.problem.contains(name.startsWith("ftdi") ? "ftdi:VID:PID[:INDEX]"
+                                                                 : "gpio:CHIP:L0,L1,L2,L3"));
+    EXPECT_EQ(opening.note, name + " not understood");
+    EXPECT_TRUE(ftdi.calls.isEmpty());
+    EXPECT_TRUE(gpio.calls.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, UnderstoodOnlyInTheirForms,
+                         ::testing::Values("ftdi:0403:zz", "gpio:gpiochip0:1,2,3"));
+
+struct DeviceCase {
+    const char *name;
+    const char *kind; // empty: an ordinary path that may be a parallel port
+};
+
+class DeviceThatCannotDrive : public ::testing::TestWithParam<DeviceCase> {};
+
+TEST_P(DeviceThatCannotDrive, SaysWhyAndNamesTheAdaptersThatCan)
+{
+    const DeviceCase &c = GetParam();
+    const QString name = QString::fromUtf8(c.name);
+    const PortDeviceOpening opening = openPortDevice(name);
+    EXPECT_EQ(opening.device, nullptr);
+    if (*c.kind == '\0') {
+        EXPECT_TRUE(opening.problem.isEmpty()) << opening.problem.toStdString();
+        EXPECT_EQ(opening.note, name + " not found");
+        return;
+    }
+    EXPECT_TRUE(opening.problem.startsWith(name + " is " + c.kind + ": it cannot drive the chip."))
+        << opening.problem.toStdString();
+    for (const char *adapter : {"/dev/parport0", "ftdi:", "gpio:CHIP:L0,L1,L2,L3", "simulated"})
+        EXPECT_TRUE(opening.problem.contains(adapter)) << adapter;
+    EXPECT_EQ(opening.note, name + " cannot drive the chip");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, DeviceThatCannotDrive,
+    ::testing::Values(
+        DeviceCase{"/dev/usb/lp0", "a USB printer port"},
+        DeviceCase{"/dev/usb/lp12", "a USB printer port"},
+        DeviceCase{"/dev/lp0", "the printer driver's device"},
+        DeviceCase{"/dev/ttyS0", "a serial port"}, DeviceCase{"/dev/ttyUSB0", "a serial port"},
+        DeviceCase{"/dev/ttyACM1", "a serial port"}, DeviceCase{"/dev/ttyAMA0", "a serial port"},
+        DeviceCase{"/dev/serial0", "a serial port"},
+        DeviceCase{"/dev/serial/by-id/usb-FTDI_FT232R_A50285BI-if00-port0", "a serial port"},
+        DeviceCase{"/dev/ttyUSB", ""}, DeviceCase{"/dev/usb/lpt0", ""},
+        DeviceCase{"/tmp/quilmo-no-such/ttyUSB0", ""}));
+
+} // namespace

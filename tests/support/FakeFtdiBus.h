@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/chip/FtdiBus.h"
+
+#include <QStringList>
+
+#include <map>
+#include <vector>
+
+// What a fake FTDI library saw and how it answers; the test keeps it, the buses share it.
+struct FakeFtdiState {
+    QStringList calls;                    // "open 0403:6001 serial= index=0", "bitbang 0f", ...
+    std::vector<QByteArray> writes;       // each ftdi_write_data call's buffer
+    std::map<int, int> openCodeByProduct; // product ID -> code; 0 (found) when absent
+    int bitbangCode = 0;
+    int baudCode = 0;
+    int unpluggedFromWrite = -1; // writes from this one on fail (-1: never)
+    int unpluggedWriteResult = -1;
+    QString errorText = QStringLiteral("usb bulk write failed");
+    int closed = 0; // buses destroyed, which closes the adapter
+};
+
+class FakeFtdiBus : public FtdiBus {
+public:
+    explicit FakeFtdiBus(FakeFtdiState &state) : state(state) {}
+    ~FakeFtdiBus() override { ++state.closed; }
+
+    int open(int vendor, int product, const QByteArray &serial, int index) override
+    {
+        state.calls << QStringLiteral("open %1:%2 serial=%3 index=%4")
+                           .arg(vendor, 4, 16, QLatin1Char('0'))
+                           .arg(product, 4, 16, QLatin1Char('0'))
+                           .arg(QString::fromUtf8(serial))
+                           .arg(index);
+        const auto code = state.openCodeByProduct.find(product);
+        return code == state.openCodeByProduct.end() ? 0 : code->second;
+    }
+    int setBitbang(quint8 outputMask) override
+    {
+        state.calls << QStringLiteral("bitbang %1").arg(outputMask, 2, 16, QLatin1Char('0'));
+        return state.bitbangCode;
+    }
+    int setBaudrate(int baud) override
+    {
+        state.calls << QStringLiteral("baud %1").arg(baud);
+        return state.baudCode;
+    }
+    int write(const QByteArray &data) override
+    {
+        state.calls << QStringLiteral("write");
+        if (state.unpluggedFromWrite >= 0 && int(state.writes.size()) >= state.unpluggedFromWrite)
+            return state.unpluggedWriteResult;
+        state.writes.push_back(data);
+        return int(data.size());
+    }
+    QString errorString() const override { return state.errorText; }
+
+private:
+    FakeFtdiState &state;
+};

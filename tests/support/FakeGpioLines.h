@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/chip/GpioLines.h"
+
+#include <QStringList>
+
+#include <cerrno>
+#include <map>
+#include <vector>
+
+// What a fake GPIO library saw and how it answers; the test keeps it, the fakes share it.
+struct FakeGpioState {
+    QStringList calls;                     // "openChip gpiochip0", "getLines 17,27,22,23", ...
+    std::map<QString, int> errorByCall;    // call name -> errno it fails with
+    std::map<int, QString> consumerByLine; // place among the four -> holder ("": the kernel)
+    bool takenOnRequest = false;           // the request finds the lines taken by consumerByLine
+    std::vector<GpioLines::Values> values; // every gpiod_line_set_value_bulk, in order
+    int failFromSet = -1;                  // sets from this one on fail with EIO (-1: never)
+    int destroyed = 0;
+};
+
+class FakeGpioLines : public GpioLines {
+public:
+    explicit FakeGpioLines(FakeGpioState &state) : state(state) {}
+    ~FakeGpioLines() override { ++state.destroyed; }
+
+    int openChip(const QString &chip) override { return call("openChip " + chip); }
+    int getLines(const Offsets &offsets) override
+    {
+        return call(QStringLiteral("getLines %1,%2,%3,%4")
+                        .arg(offsets[0])
+                        .arg(offsets[1])
+                        .arg(offsets[2])
+                        .arg(offsets[3]));
+    }
+    bool isUsed(int line) override
+    {
+        // Lines taken on request look free until the request fails.
+        return state.consumerByLine.count(line) > 0 && (!state.takenOnRequest || requestMade);
+    }
+    QString consumer(int line) override
+    {
+        const auto holder = state.consumerByLine.find(line);
+        return holder == state.consumerByLine.end() ? QString() : holder->second;
+    }
+    int requestOutputs(const char *consumer) override
+    {
+        requestMade = true;
+        return call(QStringLiteral("requestOutputs ") + QString::fromUtf8(consumer));
+    }
+    int setValues(const Values &values) override
+    {
+        if (state.failFromSet >= 0 && int(state.values.size()) >= state.failFromSet)
+            return EIO;
+        state.values.push_back(values);
+        return 0;
+    }
+    void release() override { state.calls << QStringLiteral("release"); }
+
+private:
+    int call(const QString &text)
+    {
+        state.calls << text;
+        const auto error = state.errorByCall.find(text.section(QLatin1Char(' '), 0, 0));
+        return error == state.errorByCall.end() ? 0 : error->second;
+    }
+
+    FakeGpioState &state;
+    bool requestMade = false;
+};
