@@ -44,8 +44,9 @@ public:
     std::unique_ptr<LptPorts> ports;
     std::unique_ptr<TMainForm> form;
     QChar separator = QLatin1Char(',');
-    QString root = folder.path(); // where the program and its files lie
-    int failLpt1FromWrite = -1;   // the LPT1 device fails from that write on
+    QString root = folder.path();  // where the program and its files lie
+    int failLpt1FromWrite = -1;    // the LPT1 device fails from that write on
+    LptPorts::DeviceOpener opener; // when set, opens the devices the settings name instead
 
     QString path(const QString &extension) const { return root + "/quilmo" + extension; }
 
@@ -65,7 +66,7 @@ public:
 
     TMainForm &start()
     {
-        ports = std::make_unique<LptPorts>([this](const QString &name) {
+        ports = std::make_unique<LptPorts>(opener ? opener : [this](const QString &name) {
             PortDeviceOpening opening;
             const int port = name == LptPorts::defaultDeviceName(2) ? 2 : 1;
             opening.device = std::make_unique<RecordingDevice>(

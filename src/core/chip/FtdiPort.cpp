@@ -103,7 +103,9 @@ std::unique_ptr<FtdiPort> FtdiPort::open(const QString &name, const FtdiAddress 
 
 FtdiPort::FtdiPort(const QString &name, std::unique_ptr<FtdiBus> bus)
     : name(name), bus(std::move(bus))
-{}
+{
+    pending.reserve(128); // a 32-bit load is 101 bytes
+}
 
 FtdiPort::~FtdiPort() = default;
 
@@ -121,7 +123,7 @@ bool FtdiPort::flush()
         return true;
     const int size = static_cast<int>(pending.size());
     const int written = bus->write(pending);
-    pending.clear();
+    pending.resize(0); // keeps the buffer for the next load
     if (written == size)
         return true;
     lastError = written < 0 ? bus->errorString()

@@ -1,17 +1,24 @@
+#include "FakeFtdiBus.h"
+#include "FakeGpioLines.h"
 #include "MainFormFixture.h"
 #include "core/chip/SimulatedChip.h"
 #include "gui/inputs/EnterComboBox.h"
 #include "gui/inputs/EnterEdit.h"
 #include "gui/inputs/KeySpeedButton.h"
+#include "gui/shell/PageBook.h"
 #include "gui/tuning/SweepControl.h"
 
-// A parallel card that fails in the middle of a sweep: one message, and the sweep goes on on
-// the simulated chip.
+#include <QLabel>
+
+// A parallel card, or a USB or GPIO adapter, that fails in the middle of a sweep: one message,
+// and the sweep goes on on the simulated chip.
 class FailingPortTest : public QObject {
     Q_OBJECT
 
 private slots:
     void portFailingDuringASweepIsReportedOnceAndTheSweepGoesOn();
+    void adapterLostDuringASweepIsReportedOnceAndTheSweepGoesOn_data();
+    void adapterLostDuringASweepIsReportedOnceAndTheSweepGoesOn();
 };
 
 void FailingPortTest::portFailingDuringASweepIsReportedOnceAndTheSweepGoesOn()
@@ -34,6 +41,63 @@ void FailingPortTest::portFailingDuringASweepIsReportedOnceAndTheSweepGoesOn()
     const SimulatedChip *simulated = f.ports->simulation(1);
     QVERIFY(simulated);
     QCOMPARE(simulated->reg(1).word, quint32(f.chip().TuningWord(f.chip().Frequency1())));
+}
+
+void FailingPortTest::adapterLostDuringASweepIsReportedOnceAndTheSweepGoesOn_data()
+{
+    QTest::addColumn<QString>("portValue");
+    QTest::addColumn<QString>("driven");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("FTDI adapter unplugged")
+        << "ftdi:A50285BI"
+        << "FTDI adapter ftdi:A50285BI"
+        << "Writing to FTDI adapter ftdi:A50285BI failed: usb bulk write failed.";
+    QTest::newRow("GPIO lines failing")
+        << "gpio:gpiochip0:17,27,22,23"
+        << "GPIO lines 17,27,22,23 of gpiochip0"
+        << "Writing to GPIO lines 17,27,22,23 of gpiochip0 failed: Input/output error.";
+}
+
+void FailingPortTest::adapterLostDuringASweepIsReportedOnceAndTheSweepGoesOn()
+{
+    QFETCH(QString, portValue);
+    QFETCH(QString, driven);
+    QFETCH(QString, message);
+    FakeFtdiState ftdi;
+    FakeGpioState gpio;
+    MainFormFixture f;
+    f.writeFile(".INI", ("[PORT]\nLPT1=" + portValue + "\n").toUtf8());
+    f.opener = [&](const QString &name) {
+        return openPortDeviceWith(name, {[&] { return std::make_unique<FakeFtdiBus>(ftdi); },
+                                         [&] { return std::make_unique<FakeGpioLines>(gpio); }});
+    };
+    f.start();
+    f.showActive();
+    QVERIFY(f.dialogs.errors.isEmpty());
+    QVERIFY(f.clickTab(PageBook::Configure));
+    const auto *devices = f.find<QLabel>("LabelPortDevices");
+    QVERIFY(devices->text().startsWith("LPT1: " + driven + "\n"));
+    QVERIFY(f.clickTab(PageBook::DdsControl));
+
+    // Lost in the third tick of the sweep.
+    ftdi.unpluggedFromWrite = int(ftdi.writes.size()) + 2;
+    gpio.failFromSet = int(gpio.values.size()) + 2 * 101 + 40;
+    f.find<TEnterComboBox>("StepBox")->setEditText("1");
+    QTest::mouseClick(f.find<TKeySpeedButton>("SpeedButtonUp"), Qt::LeftButton);
+    SweepControl &sweep = f.sweep();
+    for (int tick = 0; tick < 20; ++tick) {
+        sweep.TimerStepTimer();
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(sweep.isSweeping());
+    QCOMPARE(f.dialogs.errors.size(), 1);
+    QVERIFY2(f.dialogs.errors.front().startsWith(message), qPrintable(f.dialogs.errors.front()));
+    const SimulatedChip *simulated = f.ports->simulation(1);
+    QVERIFY(simulated);
+    QCOMPARE(simulated->reg(1).word, quint32(f.chip().TuningWord(f.chip().Frequency1())));
+    QVERIFY(f.clickTab(PageBook::Configure));
+    QVERIFY2(devices->text().startsWith("LPT1: simulated chip (" + portValue + " failed)\n"),
+             qPrintable(devices->text()));
 }
 
 QTEST_MAIN(FailingPortTest)
