@@ -14,8 +14,10 @@ struct FtdiAddress;
 class FtdiPort : public PortDevice {
 public:
     // The adapter's bit-bang rate, set as a baud rate. libftdi programs 4 times this in
-    // bit-bang mode and the FT232R clocks out one level per 16 ticks of that, so at most
-    // 9600 x 4 x 16 = 614 400 levels a second: each stays at least 1.6 us on the wire.
+    // bit-bang mode and the FT232R's bit-bang clock runs at 16 times the programmed rate: at
+    // most 9600 x 4 x 16 = 614 400 levels a second, each at least 1.6 us on the wire (the
+    // 1 us a chip's serial inputs need, with margin), 0.17 ms for a 101-byte load. The
+    // FT232H and FT2232 are taken to be no faster at the same setting.
     static constexpr int BitbangBaud = 9600;
     static constexpr quint8 DataLines = 0x0F;
 

@@ -3,7 +3,8 @@
 #include <ftdi.h>
 
 namespace {
-// ftdi_context is null when ftdi_new fails (out of memory): every call then reports that.
+// ftdi_context is null when ftdi_new fails (libusb would not start, or no memory): every call
+// then reports that.
 constexpr int NoContext = -11;
 } // namespace
 
@@ -55,5 +56,5 @@ int LibFtdiBus::write(const QByteArray &data)
 QString LibFtdiBus::errorString() const
 {
     return context ? QString::fromLocal8Bit(ftdi_get_error_string(context))
-                   : QStringLiteral("out of memory");
+                   : QStringLiteral("libftdi could not start libusb");
 }

@@ -149,4 +149,21 @@ INSTANTIATE_TEST_SUITE_P(
         DeviceCase{"/dev/ttyUSB", ""}, DeviceCase{"/dev/usb/lpt0", ""},
         DeviceCase{"/tmp/quilmo-no-such/ttyUSB0", ""}));
 
+// The real libraries, on names that no machine has: each failure comes back as a message.
+TEST(SystemLibraries, AbsentAdaptersAreReportedAndLeaveTheSimulatedChip)
+{
+    const PortDeviceOpening gpio = openPortDevice("gpio:quilmo-no-such-chip:1,2,3,4");
+    EXPECT_EQ(gpio.device, nullptr);
+    EXPECT_TRUE(gpio.problem.startsWith(
+        "The GPIO chip quilmo-no-such-chip cannot be opened: No such file or directory."))
+        << gpio.problem.toStdString();
+
+    // Product 0 is no FTDI chip's: whether libusb sees any bus here or not, nothing opens.
+    const PortDeviceOpening ftdi = openPortDevice("ftdi:0403:0000");
+    EXPECT_EQ(ftdi.device, nullptr);
+    EXPECT_TRUE(ftdi.problem.startsWith("The FTDI adapter ftdi:0403:0000 "))
+        << ftdi.problem.toStdString();
+    EXPECT_TRUE(ftdi.problem.contains("simulated chip"));
+}
+
 } // namespace
