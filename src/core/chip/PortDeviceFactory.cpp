@@ -105,7 +105,7 @@ PortDeviceOpening openGpio(const QString &name, const AdapterLibraries &librarie
     return opening;
 }
 
-PortDeviceOpening openTrace(const QString &name)
+PortDeviceOpening openTrace(const QString &name, const AdapterLibraries &)
 {
     static const QString tracePrefix = QStringLiteral("file:");
     const QString path = name.mid(tracePrefix.size());
@@ -158,8 +158,7 @@ PortDeviceOpening openPortDeviceWith(const QString &name, const AdapterLibraries
     }
     using Opener = PortDeviceOpening (*)(const QString &, const AdapterLibraries &);
     static const std::pair<QString, Opener> byPrefix[] = {
-        {QStringLiteral("file:"),
-         [](const QString &n, const AdapterLibraries &) { return openTrace(n); }},
+        {QStringLiteral("file:"), openTrace},
         {QStringLiteral("ftdi:"), openFtdi},
         {QStringLiteral("gpio:"), openGpio},
     };
