@@ -183,6 +183,8 @@ bool TDdsChip::SetPlans(const FrequencyPlans &plans)
     if (!plans.refusal(ChipMin, ChipMax).isEmpty())
         return false;
     FPlans = plans;
+    if (OnPlansChange)
+        OnPlansChange(this);
     Recalculate();
     return true;
 }

@@ -95,6 +95,8 @@ public:
     TextLink Frequency1Edit;
     TextLink Frequency0Edit;
     NotifyEvent OnUserMinMaxChange;
+    // Raised when the plans change, so that a page can show them.
+    NotifyEvent OnPlansChange;
 
 protected:
     virtual void DoUserMinMaxChange();

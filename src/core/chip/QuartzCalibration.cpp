@@ -16,18 +16,13 @@ QuartzCalibration refused(const QString &message)
     return {std::nullopt, message};
 }
 
-std::optional<long double> decimal(QString text)
-{
-    return decimalFromText(text.replace(QLatin1Char(','), QLatin1Char('.')));
-}
-
 } // namespace
 
 QuartzCalibration QuartzCalibration::compute(long double quartz, const QString &setText,
                                              const QString &measuredText)
 {
-    const std::optional<long double> set = decimal(setText);
-    const std::optional<long double> measured = decimal(measuredText);
+    const std::optional<long double> set = NumberConverter::decimalOf(setText);
+    const std::optional<long double> measured = NumberConverter::decimalOf(measuredText);
     if (!set || !measured)
         return refused(NumberConverter::DecimalNeeded);
     if (!(*set > 0))
