@@ -63,6 +63,7 @@ CalibrationDialog::CalibrationDialog(const TDdsChip &chip, Dialogs &dialogs, QWi
     connect(ButtonOK, &QPushButton::clicked, this, &CalibrationDialog::ButtonOKClick);
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
     showCorrection();
+    EditMeasured->setFocus(); // the set frequency is filled in already
 }
 
 QuartzCalibration CalibrationDialog::calibration() const
