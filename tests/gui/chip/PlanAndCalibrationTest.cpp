@@ -47,9 +47,11 @@ private slots:
     void leavingThePageDropsPlanEditsNotApplied();
     void plansSurviveARestartAndBadStoredPlansGiveTheDefaults_data();
     void plansSurviveARestartAndBadStoredPlansGiveTheDefaults();
+    void plansBackAtTheDefaultsStayInTheFile_data();
     void plansBackAtTheDefaultsStayInTheFile();
     void calibration_data();
     void calibration();
+    void calibrationStartsFromTheChipFrequency();
 
 private:
     ConfigurePage &page() { return *f->form->findChild<ConfigurePage *>(); }
@@ -257,8 +259,17 @@ void PlanAndCalibrationTest::plansSurviveARestartAndBadStoredPlansGiveTheDefault
              !stored.isEmpty());
 }
 
+void PlanAndCalibrationTest::plansBackAtTheDefaultsStayInTheFile_data()
+{
+    QTest::addColumn<QChar>("separator");
+    QTest::newRow("comma") << QChar(',');
+    QTest::newRow("point") << QChar('.');
+}
+
 void PlanAndCalibrationTest::plansBackAtTheDefaultsStayInTheFile()
 {
+    QFETCH(QChar, separator);
+    f->separator = separator;
     f->writeFile(".INI", "[PLAN]\nOffset1=9000\n");
     f->start();
     f->showActive();
@@ -268,8 +279,10 @@ void PlanAndCalibrationTest::plansBackAtTheDefaultsStayInTheFile()
     configureNow();
     QCOMPARE(f->chip().Plans(), FrequencyPlans());
     f->stop();
-    QVERIFY(f->readFile(".INI").contains("[PLAN]\nOffset1=0,000\nSign1=1\nMultiplier1=1\nSign0=1\n"
-                                         "Offset0=0,000\nMultiplier0=1\n"));
+    QVERIFY(f->readFile(".INI").contains(
+        f->freq("[PLAN]\nOffset1=0,000\nSign1=1\nMultiplier1=1\nSign0=1\nOffset0=0,000\n"
+                "Multiplier0=1\n")
+            .toUtf8()));
 }
 
 void PlanAndCalibrationTest::calibration_data()
@@ -344,6 +357,22 @@ void PlanAndCalibrationTest::calibration()
     QCOMPARE(f->chip().FreqToStr(f->chip().Quartz()), quartz);
     QCOMPARE(page().LabelClock->text(), quartz); // applied with Configure now
     QCOMPARE(f->lptBytes[1].isEmpty(), quartz == "55000,000");
+}
+
+// Under a plan the chip gives Freq1's chip frequency, not the dial: that is what is measured.
+void PlanAndCalibrationTest::calibrationStartsFromTheChipFrequency()
+{
+    f->writeFile(".INI", "[PLAN]\nOffset1=9000\n");
+    f->start();
+    f->showActive();
+    QVERIFY(f->clickTab(PageBook::Configure));
+    QString prefilled;
+    f->modal.script.push_back([&](QDialog &dialog) {
+        prefilled = static_cast<CalibrationDialog &>(dialog).EditSetFrequency->text();
+        return QDialog::Rejected;
+    });
+    QTest::mouseClick(page().ButCalibrate, Qt::LeftButton);
+    QCOMPARE(prefilled, QString("12703,000"));
 }
 
 QTEST_MAIN(PlanAndCalibrationTest)
