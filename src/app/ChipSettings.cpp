@@ -22,12 +22,36 @@ void ChipSettings::read(const IniFile &ini)
     else if (divMul == 1)
         chip.SetDivMul(tDivMul::Multiply);
 
-    // After the clock settings, each of which resets the band to the hardware range.
+    // Plans the chip refuses (edited by hand to reach no dial frequency) stay the defaults.
+    chip.SetPlans(readPlans(ini));
+
+    // After the clock settings and plans, each of which resets the band to the hardware range.
     const long double userMin = numbers.DecimalValue(text(Settings::UserMin, "3500,000"));
     const long double userMax = numbers.DecimalValue(text(Settings::UserMax, "4000,000"));
     chip.SetUserLimits(userMin, userMax);
     entry.TuneFreq1(numbers.DecimalValue(text(Settings::Freq1, "3703,000")));
     entry.TuneFreq0(numbers.DecimalValue(text(Settings::Freq0, "3750,000")));
+}
+
+// Each value that is no number or out of its range reads as its default, without a message.
+FrequencyPlans ChipSettings::readPlans(const IniFile &ini) const
+{
+    FrequencyPlans plans;
+    for (int index : {0, 1}) {
+        FrequencyPlan &plan = index == 0 ? plans.freq1 : plans.freq0;
+        const auto text = [&ini](const SettingKey &key) { return ini.readString(key, {}); };
+        if (const auto sign = NumberConverter::integerOf(text(Settings::PlanSign[index]));
+            sign && FrequencyPlan::validSign(*sign))
+            plan.sign = *sign;
+        if (const auto offset = NumberConverter::decimalOf(text(Settings::PlanOffset[index]));
+            offset && FrequencyPlan::validOffset(*offset))
+            plan.offset = *offset;
+        if (const auto multiplier =
+                NumberConverter::integerOf(text(Settings::PlanMultiplier[index]));
+            multiplier && FrequencyPlan::validMultiplier(*multiplier))
+            plan.multiplier = *multiplier;
+    }
+    return plans;
 }
 
 void ChipSettings::write(IniFile &ini) const
@@ -40,4 +64,19 @@ void ChipSettings::write(IniFile &ini) const
     ini.writeString(Settings::Freq0, chip.FreqToStr(chip.Frequency0()));
     ini.writeString(Settings::UserMin, chip.FreqToStr(chip.GetUserMin()));
     ini.writeString(Settings::UserMax, chip.FreqToStr(chip.GetUserMax()));
+    writePlans(ini);
+}
+
+// Only once a plan differs from the default, so that a file of a station without plans stays
+// as it was; from then on kept up to date, also when the plans return to the defaults.
+void ChipSettings::writePlans(IniFile &ini) const
+{
+    if (chip.Plans().isDefault() && !ini.hasSection(Settings::Plan))
+        return;
+    for (int index : {0, 1}) {
+        const FrequencyPlan &plan = chip.Plans().of(index == 0 ? 1 : 0);
+        ini.writeInteger(Settings::PlanSign[index], plan.sign);
+        ini.writeString(Settings::PlanOffset[index], chip.FreqToStr(plan.offset));
+        ini.writeInteger(Settings::PlanMultiplier[index], plan.multiplier);
+    }
 }

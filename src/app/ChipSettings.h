@@ -1,6 +1,7 @@
 #pragma once
 
 class FrequencyEntry;
+struct FrequencyPlans;
 class IniFile;
 class NumberConverter;
 class TDdsChip;
@@ -19,6 +20,9 @@ public:
     void write(IniFile &ini) const;
 
 private:
+    FrequencyPlans readPlans(const IniFile &ini) const;
+    void writePlans(IniFile &ini) const;
+
     TDdsChip &chip;
     const NumberConverter &numbers;
     TRadioGroup &divMulChoice;

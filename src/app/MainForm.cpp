@@ -130,7 +130,7 @@ void TMainForm::buildMenus()
 void TMainForm::buildPages()
 {
     ddsPage = new DdsControlPage;
-    configurePage = new ConfigurePage(*chip, *context.ports, numbers, dialogs);
+    configurePage = new ConfigurePage(*chip, *context.ports, numbers, dialogs, *context.modal);
     preferencesPage = new PreferencesPage;
     pages = new PageBook(ddsPage, configurePage, preferencesPage);
     setCentralWidget(pages);

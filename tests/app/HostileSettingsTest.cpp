@@ -62,6 +62,10 @@ void HostileSettingsTest::startsAndWritesAValidFile_data()
         << QByteArray("[CHIP]\nfreq1=3600\n[chip]\nfreq1=3900\n[CHIP]\nfreq0=3800\nfreq1=x\n"
                       "freq1\n=3700\n[\n]\n")
         << QStringList{};
+    QTest::newRow("frequency plans of letters and beyond their ranges")
+        << QByteArray("[PLAN]\nSign1=x\nOffset1=1e4000\nMultiplier1=0\nSign0=5\nOffset0=-1e300\n"
+                      "Multiplier0=99\n")
+        << QStringList{};
     QTest::newRow("only a section line without end") << QByteArray("[CHIP") << QStringList{};
 }
 

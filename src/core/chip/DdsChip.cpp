@@ -3,6 +3,7 @@
 #include "core/chip/FrequencyFormat.h"
 #include "core/chip/PortOutput.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -11,6 +12,11 @@ constexpr long double QuartzMin = 0.001L;
 constexpr long double QuartzMax = 900000;
 constexpr long double MinimumBandWidth = 0.001L;
 constexpr long double HardwareMaxFactor = 0.4L;
+
+long double clockOf(long double quartz, tDivMul divMul, qint32 divider)
+{
+    return divMul == tDivMul::Divide ? quartz / divider : quartz * divider;
+}
 
 enum PortLine : quint8 { SerialClock = 0, SerialData = 1, LoadStrobe = 2, RegisterSelect = 3 };
 
@@ -120,12 +126,15 @@ void TDdsChip::SetBits(qint32 value)
 
 void TDdsChip::Recalculate()
 {
-    FClock = FDivMul == tDivMul::Divide ? FQuartz / FDivider : FQuartz * FDivider;
+    FClock = clockOf(FQuartz, FDivMul, FDivider);
     // Exactly 2^Bits: the tuning words' ties to even depend on it.
     FTwoPowBits = std::ldexp(1.0L, FBits);
     show(ClockLabel, FClock);
-    HardwareMin = FClock / FTwoPowBits;
-    HardwareMax = FClock * HardwareMaxFactor;
+    ChipMin = FClock / FTwoPowBits;
+    ChipMax = FClock * HardwareMaxFactor;
+    const DialRange dial = FPlans.dialRange(ChipMin, ChipMax);
+    HardwareMin = dial.minimum;
+    HardwareMax = dial.maximum;
     show(HardwareMinLabel, HardwareMin);
     show(HardwareMaxLabel, HardwareMax);
     SetUserLimits(HardwareMin, HardwareMax);
@@ -167,6 +176,27 @@ void TDdsChip::SetFrequency0(long double value)
     show(Frequency0Edit, FFrequency0);
 }
 
+bool TDdsChip::SetPlans(const FrequencyPlans &plans)
+{
+    if (plans == FPlans)
+        return true;
+    if (!plans.refusal(ChipMin, ChipMax).isEmpty())
+        return false;
+    FPlans = plans;
+    if (OnPlansChange)
+        OnPlansChange(this);
+    Recalculate();
+    return true;
+}
+
+std::pair<long double, long double> TDdsChip::ChipRange(long double quartz, tDivMul divMul,
+                                                        qint32 divider, qint32 bits)
+{
+    const long double clock = clockOf(Limit(quartz, QuartzMin, QuartzMax), divMul,
+                                      std::clamp<qint32>(divider, MinDivider, MaxDivider));
+    return {clock / std::ldexp(1.0L, std::clamp<qint32>(bits, 1, 32)), clock * HardwareMaxFactor};
+}
+
 qint32 TDdsChip::TuningWord(long double frequency) const
 {
     const long double cycles = (frequency / FClock) * FTwoPowBits;
@@ -175,8 +205,8 @@ qint32 TDdsChip::TuningWord(long double frequency) const
 
 void TDdsChip::LoadFrequency(int registerNumber)
 {
-    const long double frequency = registerNumber == 1 ? FFrequency1 : FFrequency0;
-    ShiftOutWord(registerNumber, TuningWord(frequency), FBits);
+    const long double dial = registerNumber == 1 ? FFrequency1 : FFrequency0;
+    ShiftOutWord(registerNumber, TuningWord(FPlans.of(registerNumber).toChip(dial)), FBits);
 }
 
 long double TDdsChip::Limit(long double value, long double low, long double high)

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/chip/FrequencyPlan.h"
+
 #include <QChar>
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 class PortOutput;
 
@@ -12,7 +15,9 @@ enum class tDivMul : quint8 { Divide = 0, Multiply = 1 };
 
 // The DDS chip: clock configuration, hardware range, user band and the two frequency
 // registers. Every frequency assignment shifts its tuning word into the chip through the
-// selected printer port before it returns. All frequencies are in kHz.
+// selected printer port before it returns. All frequencies are in kHz. The frequencies, the
+// band and the hardware range are dial frequencies; only the tuning words use the chip
+// frequency each register's plan makes of them.
 class TDdsChip : public QObject {
     Q_OBJECT
 public:
@@ -45,6 +50,14 @@ public:
     void SetUserLimits(long double minimum, long double maximum);
     void SetFrequency1(long double value);
     void SetFrequency0(long double value);
+    // False, and nothing changes, when no dial frequency reaches the chip's range under these
+    // plans; a change recalculates like a clock setter, the same plans again do nothing.
+    bool SetPlans(const FrequencyPlans &plans);
+    const FrequencyPlans &Plans() const { return FPlans; }
+
+    // The output range, in chip terms, of a chip clocked so (clamped as the setters clamp).
+    static std::pair<long double, long double> ChipRange(long double quartz, tDivMul divMul,
+                                                         qint32 divider, qint32 bits);
 
     long double GetHardwareMin() const { return HardwareMin; }
     long double GetHardwareMax() const { return HardwareMax; }
@@ -68,7 +81,7 @@ public:
     static long double Limit(long double value, long double low, long double high);
     QString FreqToStr(long double value) const;
 
-    // The tuning word that a frequency loads with the current clock and accumulator.
+    // The tuning word that a chip frequency loads with the current clock and accumulator.
     qint32 TuningWord(long double frequency) const;
 
     TextLink QuartzEdit;
@@ -82,6 +95,8 @@ public:
     TextLink Frequency1Edit;
     TextLink Frequency0Edit;
     NotifyEvent OnUserMinMaxChange;
+    // Raised when the plans change, so that a page can show them.
+    NotifyEvent OnPlansChange;
 
 protected:
     virtual void DoUserMinMaxChange();
@@ -110,4 +125,7 @@ private:
     long double FFrequency1 = 0;
     long double FFrequency0 = 0;
     long double FTwoPowBits = 1;
+    long double ChipMin = 0;
+    long double ChipMax = 0;
+    FrequencyPlans FPlans;
 };

@@ -35,6 +35,8 @@ public:
     // An integer; any value other than 0 is true.
     bool readBool(const QString &section, const QString &key, bool defaultValue) const;
 
+    bool hasSection(const QString &section) const { return findSection(section) >= 0; }
+
     void writeString(const QString &section, const QString &key, const QString &value);
     void writeInteger(const QString &section, const QString &key, int value);
     void writeBool(const QString &section, const QString &key, bool value);

@@ -19,6 +19,7 @@ inline constexpr QLatin1String Chip("CHIP");
 inline constexpr QLatin1String Preferences("PREFERENCES");
 inline constexpr QLatin1String Port("PORT");
 inline constexpr QLatin1String Remote("REMOTE");
+inline constexpr QLatin1String Plan("PLAN");
 
 constexpr SettingKey key(QLatin1String section, const char *name, const char *readAs = nullptr)
 {
@@ -57,6 +58,11 @@ inline constexpr SettingKey SteppingMode = key(Preferences, "SteppingMode");
 
 // The devices behind LPT1 and LPT2.
 inline constexpr SettingKey LptDevice[] = {key(Port, "LPT1"), key(Port, "LPT2")};
+
+// The frequency plans, by register: index 0 for Freq1, 1 for Freq0.
+inline constexpr SettingKey PlanSign[] = {key(Plan, "Sign1"), key(Plan, "Sign0")};
+inline constexpr SettingKey PlanOffset[] = {key(Plan, "Offset1"), key(Plan, "Offset0")};
+inline constexpr SettingKey PlanMultiplier[] = {key(Plan, "Multiplier1"), key(Plan, "Multiplier0")};
 
 inline constexpr SettingKey RemoteEnabled = key(Remote, "Enabled");
 inline constexpr SettingKey RemotePort = key(Remote, "Port");

@@ -12,9 +12,19 @@ QString withPoints(QString text)
 
 } // namespace
 
+std::optional<long double> NumberConverter::decimalOf(const QString &text)
+{
+    return decimalFromText(withPoints(text));
+}
+
+std::optional<qint32> NumberConverter::integerOf(const QString &text)
+{
+    return integerFromText(withPoints(text));
+}
+
 void NumberConverter::ParseDecimal(const QString &text, long double &value) const
 {
-    if (const auto parsed = decimalFromText(withPoints(text))) {
+    if (const auto parsed = decimalOf(text)) {
         value = *parsed;
         return;
     }
@@ -24,7 +34,7 @@ void NumberConverter::ParseDecimal(const QString &text, long double &value) cons
 
 void NumberConverter::ParseInteger(const QString &text, qint32 &value) const
 {
-    if (const auto parsed = integerFromText(withPoints(text))) {
+    if (const auto parsed = integerOf(text)) {
         value = *parsed;
         return;
     }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class Dialogs;
 
 // Turns the numbers users type and the settings file stores into values. A comma is read as
@@ -13,6 +15,10 @@ public:
 
     static inline const QString DecimalNeeded = QStringLiteral("Decimal number needed");
     static inline const QString IntegerNeeded = QStringLiteral("Integer number needed");
+
+    // The same conversions without a message: nothing when the text is no number.
+    static std::optional<long double> decimalOf(const QString &text);
+    static std::optional<qint32> integerOf(const QString &text);
 
     void ParseDecimal(const QString &text, long double &value) const;
     void ParseInteger(const QString &text, qint32 &value) const;

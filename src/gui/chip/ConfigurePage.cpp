@@ -4,8 +4,10 @@
 #include "core/chip/DdsChip.h"
 #include "core/chip/LptPorts.h"
 #include "core/tuning/NumberConverter.h"
+#include "gui/chip/CalibrationDialog.h"
 #include "gui/inputs/EnterEdit.h"
 #include "gui/inputs/RadioGroup.h"
+#include "gui/shell/ModalRunner.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -41,11 +43,21 @@ TEnterEdit *edit(const QString &name, const QString &text, const QString &hint, 
     return field;
 }
 
+const QString Plus = QStringLiteral("+");
+const QString Minus = QString(QChar(0x2212));
+
+QString rangeMessage(long double low, long double high)
+{
+    return QStringLiteral("Number must be in the range %1..%2")
+        .arg(static_cast<qint64>(low))
+        .arg(static_cast<qint64>(high));
+}
+
 } // namespace
 
 ConfigurePage::ConfigurePage(TDdsChip &chip, LptPorts &ports, const NumberConverter &numbers,
-                             Dialogs &dialogs, QWidget *parent)
-    : QFrame(parent), chip(chip), ports(ports), numbers(numbers), dialogs(dialogs)
+                             Dialogs &dialogs, ModalRunner &modal, QWidget *parent)
+    : QFrame(parent), chip(chip), ports(ports), numbers(numbers), dialogs(dialogs), modal(modal)
 {
     setObjectName(QStringLiteral("PanelConfig"));
     setToolTip(QStringLiteral("Enter your hardware configuration"));
@@ -77,6 +89,13 @@ ConfigurePage::ConfigurePage(TDdsChip &chip, LptPorts &ports, const NumberConver
     ButConfigNow->setGeometry(375, 148, 110, 27);
     ButConfigNow->setAutoDefault(true); // Enter clicks it while it has the focus
     connect(ButConfigNow, &QPushButton::clicked, this, &ConfigurePage::ButConfigNowClick);
+
+    ButCalibrate = new QPushButton(QStringLiteral("Calibrate…"), this);
+    ButCalibrate->setObjectName(QStringLiteral("ButCalibrate"));
+    ButCalibrate->setToolTip(
+        QStringLiteral("Correct the quartz from a frequency set and the frequency measured"));
+    ButCalibrate->setGeometry(259, 148, 110, 27);
+    connect(ButCalibrate, &QPushButton::clicked, this, &ConfigurePage::ButCalibrateClick);
 }
 
 void ConfigurePage::buildChipSettings(QWidget *panel)
@@ -117,13 +136,69 @@ void ConfigurePage::buildChipSettings(QWidget *panel)
                    QStringLiteral("The hardware maximum output frequency"), panel, 60, 106);
     for (int y : {66, 86, 106})
         caption(QStringLiteral("kHz"), panel, 154, y);
+    buildPlans(panel);
     LabelClock->setText(QStringLiteral("55000,000"));
     LabelHardwareMin->setText(QStringLiteral("0,000"));
     LabelHardwareMax->setText(QStringLiteral("22000,000"));
 }
 
+// A group of its own in the panel's free corner: the window keeps its size.
+void ConfigurePage::buildPlans(QWidget *panel)
+{
+    auto *group = new QFrame(panel);
+    group->setObjectName(QStringLiteral("PanelPlan"));
+    group->setToolTip(QStringLiteral("Frequency plan per register: chip = Multiplier × (Sign × "
+                                     "dial + Offset)"));
+    group->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    group->setGeometry(186, 58, 166, 68);
+
+    caption(QStringLiteral("Sign"), group, 26, 2);
+    caption(QStringLiteral("Offset kHz"), group, 60, 2);
+    caption(QStringLiteral("Mult."), group, 132, 2);
+    const char *registers[] = {"1", "0"};
+    for (int index : {0, 1}) {
+        const int y = 19 + 23 * index;
+        const QString reg = QLatin1String(registers[index]);
+        caption(QStringLiteral("F") + reg, group, 4, y + 3);
+
+        QPushButton *sign = new QPushButton(Plus, group);
+        sign->setObjectName(QStringLiteral("ButSign") + reg);
+        sign->setToolTip(QStringLiteral("+ : the chip follows the dial; %1 : it runs against "
+                                        "the dial (a local oscillator at IF %1 RF)")
+                             .arg(Minus));
+        sign->setCheckable(true);
+        sign->setGeometry(26, y, 24, 21);
+        connect(sign, &QPushButton::toggled, sign,
+                [sign](bool inverted) { sign->setText(inverted ? Minus : Plus); });
+        ButSign[index] = sign;
+
+        EditOffset[index] =
+            edit(QStringLiteral("EditOffset") + reg, QStringLiteral("0,000"),
+                 QStringLiteral("Added to the signed dial frequency of Freq%1, in kHz (an "
+                                "intermediate frequency)")
+                     .arg(reg),
+                 11, group, {54, y, 74, 21});
+        EditMultiplier[index] = edit(
+            QStringLiteral("EditMultiplier") + reg, QStringLiteral("1"),
+            QStringLiteral("The chip runs at this multiple (1 to 16) of Freq%1's plan").arg(reg), 2,
+            group, {132, y, 28, 21});
+    }
+}
+
+void ConfigurePage::showPlans()
+{
+    for (int index : {0, 1}) {
+        const FrequencyPlan &plan = chip.Plans().of(index == 0 ? 1 : 0);
+        ButSign[index]->setChecked(plan.sign < 0);
+        EditOffset[index]->setText(chip.FreqToStr(plan.offset));
+        EditMultiplier[index]->setText(QString::number(plan.multiplier));
+    }
+}
+
 void ConfigurePage::linkChip()
 {
+    chip.OnPlansChange = [this](TDdsChip *) { showPlans(); };
+    showPlans();
     chip.QuartzEdit = [this](const QString &text) { EditQuartz->setText(text); };
     chip.DividerEdit = [this](const QString &text) { EditDivider->setText(text); };
     chip.BitsEdit = [this](const QString &text) { EditBits->setText(text); };
@@ -146,36 +221,95 @@ void ConfigurePage::RadioGroupLPTClick()
     showPortDevices();
 }
 
+// Every value is read and the plans are checked against the clock they will meet before
+// anything is applied: plans the chip could not follow change nothing.
 void ConfigurePage::ButConfigNowClick()
 {
     long double quartz = 0;
     numbers.ParseDecimal(EditQuartz->text(), quartz);
-    chip.SetQuartz(quartz);
-
     qint32 bits = 0;
     numbers.ParseInteger(EditBits->text(), bits);
-    chip.SetBits(bits);
-
-    if (RadioDivMul->ItemIndex() == 0)
-        chip.SetDivMul(tDivMul::Divide);
-    else if (RadioDivMul->ItemIndex() == 1)
-        chip.SetDivMul(tDivMul::Multiply);
-
     qint32 divider = 0;
     numbers.ParseInteger(EditDivider->text(), divider);
     if (divider < TDdsChip::MinDivider || divider > TDdsChip::MaxDivider)
-        dialogs.showError(QStringLiteral("Number must be in the range %1..%2")
-                              .arg(TDdsChip::MinDivider)
-                              .arg(TDdsChip::MaxDivider));
-    chip.SetDivider(divider);
+        dialogs.showError(rangeMessage(TDdsChip::MinDivider, TDdsChip::MaxDivider));
 
+    const std::optional<FrequencyPlans> plans = typedPlans();
+    if (!plans)
+        return;
+    const int divMulIndex = RadioDivMul->ItemIndex();
+    const tDivMul divMul = divMulIndex == 0   ? tDivMul::Divide
+                           : divMulIndex == 1 ? tDivMul::Multiply
+                                              : chip.DivMul();
+    const auto [chipMin, chipMax] = TDdsChip::ChipRange(quartz, divMul, divider, bits);
+    if (const QString refusal = plans->refusal(chipMin, chipMax); !refusal.isEmpty()) {
+        dialogs.showError(refusal);
+        return;
+    }
+
+    chip.SetQuartz(quartz);
+    chip.SetBits(bits);
+    chip.SetDivMul(divMul);
+    chip.SetDivider(divider);
+    chip.SetPlans(*plans);
+    showPlans(); // as applied, also where the typed text differs in form only
     takeSnapshot();
+}
+
+std::optional<FrequencyPlans> ConfigurePage::typedPlans() const
+{
+    FrequencyPlans plans;
+    for (int index : {0, 1}) {
+        FrequencyPlan &plan = index == 0 ? plans.freq1 : plans.freq0;
+        plan.sign = ButSign[index]->isChecked() ? -1 : 1;
+        const std::optional<long double> offset =
+            NumberConverter::decimalOf(EditOffset[index]->text());
+        if (!offset) {
+            dialogs.showError(NumberConverter::DecimalNeeded);
+            return std::nullopt;
+        }
+        if (!FrequencyPlan::validOffset(*offset)) {
+            dialogs.showError(rangeMessage(-FrequencyPlan::MaxOffset, FrequencyPlan::MaxOffset));
+            return std::nullopt;
+        }
+        plan.offset = *offset;
+        const std::optional<qint32> multiplier =
+            NumberConverter::integerOf(EditMultiplier[index]->text());
+        if (!multiplier) {
+            dialogs.showError(NumberConverter::IntegerNeeded);
+            return std::nullopt;
+        }
+        if (!FrequencyPlan::validMultiplier(*multiplier)) {
+            dialogs.showError(
+                rangeMessage(FrequencyPlan::MinMultiplier, FrequencyPlan::MaxMultiplier));
+            return std::nullopt;
+        }
+        plan.multiplier = *multiplier;
+    }
+    return plans;
+}
+
+// The corrected quartz goes into the field and takes effect as if typed there.
+void ConfigurePage::ButCalibrateClick()
+{
+    CalibrationDialog dialog(chip, dialogs, this);
+    if (modal.run(dialog) != QDialog::Accepted)
+        return;
+    EditQuartz->setText(chip.FreqToStr(dialog.correction().quartz));
+    ButConfigNowClick();
 }
 
 void ConfigurePage::takeSnapshot()
 {
-    snapshot = {EditQuartz->text(), EditBits->text(), EditDivider->text(),
-                RadioDivMul->ItemIndex()};
+    snapshot.SavedQuartzText = EditQuartz->text();
+    snapshot.SavedBitsText = EditBits->text();
+    snapshot.SavedDividerText = EditDivider->text();
+    snapshot.SavedDivMulIndex = RadioDivMul->ItemIndex();
+    for (int index : {0, 1}) {
+        snapshot.SavedOffsetText[index] = EditOffset[index]->text();
+        snapshot.SavedMultiplierText[index] = EditMultiplier[index]->text();
+        snapshot.SavedInverted[index] = ButSign[index]->isChecked();
+    }
 }
 
 void ConfigurePage::restoreSnapshot()
@@ -184,6 +318,11 @@ void ConfigurePage::restoreSnapshot()
     EditBits->setText(snapshot.SavedBitsText);
     EditDivider->setText(snapshot.SavedDividerText);
     RadioDivMul->SetItemIndex(snapshot.SavedDivMulIndex);
+    for (int index : {0, 1}) {
+        EditOffset[index]->setText(snapshot.SavedOffsetText[index]);
+        EditMultiplier[index]->setText(snapshot.SavedMultiplierText[index]);
+        ButSign[index]->setChecked(snapshot.SavedInverted[index]);
+    }
 }
 
 void ConfigurePage::showPortDevices()

@@ -2,7 +2,10 @@
 
 #include <QFrame>
 
+#include <optional>
+
 class LptPorts;
+class ModalRunner;
 class NumberConverter;
 class Dialogs;
 class QLabel;
@@ -10,15 +13,17 @@ class QPushButton;
 class TDdsChip;
 class TEnterEdit;
 class TRadioGroup;
+struct FrequencyPlans;
 
 // The page on which the user describes the hardware: the printer port (taking effect on the
-// click) and the chip's quartz, accumulator bits and divider or multiplier (taking effect
-// only with "Configure now"; leaving the page drops edits not applied).
+// click) and the chip's quartz, accumulator bits, divider or multiplier and the frequency plan
+// of each register (taking effect only with "Configure now"; leaving the page drops edits not
+// applied).
 class ConfigurePage : public QFrame {
     Q_OBJECT
 public:
     ConfigurePage(TDdsChip &chip, LptPorts &ports, const NumberConverter &numbers, Dialogs &dialogs,
-                  QWidget *parent = nullptr);
+                  ModalRunner &modal, QWidget *parent = nullptr);
 
     // Links the chip's displays to this page's fields and labels.
     void linkChip();
@@ -39,9 +44,15 @@ public:
     QLabel *LabelHardwareMax;
     QPushButton *ButConfigNow;
     QLabel *LabelPortDevices;
+    // The frequency plans, by register: index 0 for Freq1, 1 for Freq0.
+    QPushButton *ButSign[2];
+    TEnterEdit *EditOffset[2];
+    TEnterEdit *EditMultiplier[2];
+    QPushButton *ButCalibrate;
 
     void RadioGroupLPTClick();
     void ButConfigNowClick();
+    void ButCalibrateClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -52,13 +63,21 @@ private:
         QString SavedBitsText;
         QString SavedDividerText;
         int SavedDivMulIndex = -1;
+        QString SavedOffsetText[2];
+        QString SavedMultiplierText[2];
+        bool SavedInverted[2] = {false, false};
     };
 
     void buildChipSettings(QWidget *panel);
+    void buildPlans(QWidget *panel);
+    void showPlans();
+    // The plans as typed; nothing, after a message, when a value is no number or out of range.
+    std::optional<FrequencyPlans> typedPlans() const;
 
     TDdsChip &chip;
     LptPorts &ports;
     const NumberConverter &numbers;
     Dialogs &dialogs;
+    ModalRunner &modal;
     Snapshot snapshot;
 };

@@ -29,6 +29,7 @@ private slots:
     void aFrequencyOutsideTheBandPicksAListedBand_data();
     void aFrequencyOutsideTheBandPicksAListedBand();
     void settingTheTransmitFrequencyKeepsTheReceiveFrequency();
+    void clientsSeeTheDialOfAFrequencyPlan();
     void aClientStopsARunningSweep();
     void severalClientsAtOnce();
     void aFloodLeavesTheWindowAndOtherClientsTheirTurns();
@@ -44,10 +45,11 @@ private:
         probe.listen(QHostAddress::LocalHost, 0);
         return probe.serverPort();
     }
-    void startEnabled()
+    void startEnabled(const QByteArray &otherSettings = {})
     {
         port = freePort();
-        f->writeFile(".INI", QString("[REMOTE]\nEnabled=1\nPort=%1\n").arg(port).toUtf8());
+        f->writeFile(".INI",
+                     QString("[REMOTE]\nEnabled=1\nPort=%1\n").arg(port).toUtf8() + otherSettings);
         f->start();
         QVERIFY(f->remote().isListening());
     }
@@ -131,6 +133,18 @@ void RemoteControlTest::aFrequencyOutsideTheBandPicksAListedBand()
     QCOMPARE(f->chip().Frequency0(), static_cast<long double>(freq0));
     QCOMPARE(f->decoded().reg(1).word, quint32(f->chip().TuningWord(freq1)));
     QCOMPARE(f->decoded().reg(0).word, quint32(f->chip().TuningWord(freq0)));
+}
+
+// A 9 MHz IF above the dial on Freq1: the chip ends at 22000 kHz, so the dial at 13000 kHz.
+void RemoteControlTest::clientsSeeTheDialOfAFrequencyPlan()
+{
+    startEnabled("[PLAN]\nOffset1=9000\n");
+    QTcpSocket client;
+    QCOMPARE(ask(client, "F 14000000\nf\n", 2), QByteArray("RPRT -1\n3703000\n"));
+    QCOMPARE(ask(client, "F 12000000\nf\n", 2), QByteArray("RPRT 0\n12000000\n"));
+    QCOMPARE(f->chip().Frequency1(), 12000.0L);
+    QCOMPARE(f->decoded().reg(1).word, quint32(f->chip().TuningWord(21000)));
+    QCOMPARE(f->decoded().reg(0).word, quint32(f->chip().TuningWord(12000)));
 }
 
 void RemoteControlTest::settingTheTransmitFrequencyKeepsTheReceiveFrequency()

@@ -1,0 +1,47 @@
+#include "core/chip/QuartzCalibration.h"
+
+#include "core/chip/FrequencyFormat.h"
+#include "core/tuning/NumberConverter.h"
+#include "core/tuning/NumberText.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr long double QuartzMin = 0.001L;
+constexpr long double QuartzMax = 900000;
+
+QuartzCalibration refused(const QString &message)
+{
+    return {std::nullopt, message};
+}
+
+} // namespace
+
+QuartzCalibration QuartzCalibration::compute(long double quartz, const QString &setText,
+                                             const QString &measuredText)
+{
+    const std::optional<long double> set = NumberConverter::decimalOf(setText);
+    const std::optional<long double> measured = NumberConverter::decimalOf(measuredText);
+    if (!set || !measured)
+        return refused(NumberConverter::DecimalNeeded);
+    if (!(*set > 0))
+        return refused(QStringLiteral("The frequency the chip was set to must be above 0 kHz."));
+    if (!(*measured > 0))
+        return refused(QStringLiteral("The measured frequency must be above 0 kHz."));
+
+    // Rounded as the quartz field shows it, so that what is shown is what gets applied.
+    const long double exact = quartz * *set / *measured;
+    const std::optional<long double> shown = decimalFromText(formatFrequency(exact, '.'));
+    if (!shown || !std::isfinite(*shown))
+        return refused(NumberConverter::DecimalNeeded);
+    const long double ppm = (*shown / quartz - 1) * 1e6L;
+    if (std::fabs(ppm) > MaxPpm)
+        return refused(QStringLiteral("A correction of %1 ppm is beyond ±%2 ppm: check the "
+                                      "frequencies entered. The quartz stays as it was.")
+                           .arg(static_cast<double>(ppm), 0, 'f', 1)
+                           .arg(static_cast<int>(MaxPpm)));
+    if (*shown < QuartzMin || *shown > QuartzMax)
+        return refused(QStringLiteral("The corrected quartz lies outside 0.001..900000 kHz."));
+    return {QuartzCorrection{*shown, ppm}, {}};
+}

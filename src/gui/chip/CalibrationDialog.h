@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/chip/QuartzCalibration.h"
+
+#include <QDialog>
+
+class Dialogs;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TDdsChip;
+
+// Asks for the frequency the chip was set to and the one measured, shows the corrected quartz
+// and its change in ppm, and is accepted only with a correction the page can apply.
+class CalibrationDialog : public QDialog {
+    Q_OBJECT
+public:
+    CalibrationDialog(const TDdsChip &chip, Dialogs &dialogs, QWidget *parent = nullptr);
+
+    // The correction confirmed with OK.
+    const QuartzCorrection &correction() const { return confirmed; }
+
+    QLineEdit *EditSetFrequency;
+    QLineEdit *EditMeasured;
+    QLabel *LabelCorrection;
+    QPushButton *ButtonOK;
+    QPushButton *ButtonCancel;
+
+private:
+    QuartzCalibration calibration() const;
+    void showCorrection();
+    void ButtonOKClick();
+
+    const TDdsChip &chip;
+    Dialogs &dialogs;
+    QuartzCorrection confirmed;
+};

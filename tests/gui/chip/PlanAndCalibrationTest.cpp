@@ -1,0 +1,379 @@
+#include "MainFormFixture.h"
+#include "gui/chip/CalibrationDialog.h"
+#include "gui/chip/ConfigurePage.h"
+#include "gui/inputs/EnterEdit.h"
+#include "gui/shell/PageBook.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
+
+// The frequency plans and the quartz calibration on the Configure page, typed and clicked as
+// a user would, checked against what reaches the port.
+namespace {
+
+// Replaces a field's text by typing, as a user selects all and types over it.
+void typeInto(QLineEdit *field, const QString &text)
+{
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+}
+
+struct PlanTyped {
+    bool inverted;
+    QString offset;
+    QString multiplier;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(PlanTyped)
+Q_DECLARE_METATYPE(FrequencyPlan)
+
+class PlanAndCalibrationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void aPlanTakesEffectWithConfigureNow_data();
+    void aPlanTakesEffectWithConfigureNow();
+    void refusedPlansChangeNothing_data();
+    void refusedPlansChangeNothing();
+    void leavingThePageDropsPlanEditsNotApplied();
+    void plansSurviveARestartAndBadStoredPlansGiveTheDefaults_data();
+    void plansSurviveARestartAndBadStoredPlansGiveTheDefaults();
+    void plansBackAtTheDefaultsStayInTheFile_data();
+    void plansBackAtTheDefaultsStayInTheFile();
+    void calibration_data();
+    void calibration();
+    void calibrationStartsFromTheChipFrequency();
+
+private:
+    ConfigurePage &page() { return *f->form->findChild<ConfigurePage *>(); }
+    void typePlan(int index, const PlanTyped &plan)
+    {
+        if (page().ButSign[index]->isChecked() != plan.inverted)
+            QTest::mouseClick(page().ButSign[index], Qt::LeftButton);
+        typeInto(page().EditOffset[index], plan.offset);
+        typeInto(page().EditMultiplier[index], plan.multiplier);
+    }
+    void configureNow() { QTest::mouseClick(page().ButConfigNow, Qt::LeftButton); }
+    // Types a frequency into a field of the DDS page and presses Enter.
+    void tune(const char *field, const QString &text)
+    {
+        QVERIFY(f->clickTab(PageBook::DdsControl));
+        typeInto(f->find<TEnterEdit>(field), text);
+        QTest::keyClick(f->find<TEnterEdit>(field), Qt::Key_Return);
+    }
+
+    std::unique_ptr<MainFormFixture> f;
+};
+
+void PlanAndCalibrationTest::init()
+{
+    f = std::make_unique<MainFormFixture>();
+}
+
+void PlanAndCalibrationTest::cleanup()
+{
+    f.reset();
+}
+
+void PlanAndCalibrationTest::aPlanTakesEffectWithConfigureNow_data()
+{
+    QTest::addColumn<int>("index"); // 0 for Freq1, 1 for Freq0
+    QTest::addColumn<PlanTyped>("plan");
+    QTest::addColumn<QString>("dial");
+    QTest::addColumn<double>("chipFrequency");
+    QTest::addColumn<QString>("fmin");
+    QTest::addColumn<QString>("fmax");
+
+    // A 9 MHz IF receiver for 80 m on Freq1; the other register stays on the dial, so the
+    // range is what both allow.
+    QTest::newRow("high-side IF") << 0 << PlanTyped{false, "9000", "1"} << "3700,000" << 12700.0
+                                  << "0,000"
+                                  << "13000,000";
+    QTest::newRow("low-side IF") << 0 << PlanTyped{false, "-9000", "1"} << "14200,000" << 5200.0
+                                 << "9000,000"
+                                 << "22000,000";
+    QTest::newRow("IF minus RF") << 0 << PlanTyped{true, "9000,000", "1"} << "3700,000" << 5300.0
+                                 << "0,000"
+                                 << "9000,000";
+    QTest::newRow("times four") << 0 << PlanTyped{false, "0", "4"} << "3550,000" << 14200.0
+                                << "0,000"
+                                << "5500,000";
+    QTest::newRow("Freq0 IF minus RF, point")
+        << 1 << PlanTyped{true, "9000.5", "2"} << "3700,250" << 10600.5 << "0,000"
+        << "9000,500";
+}
+
+void PlanAndCalibrationTest::aPlanTakesEffectWithConfigureNow()
+{
+    QFETCH(int, index);
+    QFETCH(PlanTyped, plan);
+    QFETCH(QString, dial);
+    QFETCH(double, chipFrequency);
+    QFETCH(QString, fmin);
+    QFETCH(QString, fmax);
+    f->start();
+    f->showActive();
+
+    QVERIFY(f->clickTab(PageBook::Configure));
+    typePlan(index, plan);
+    QCOMPARE(f->chip().Plans(), FrequencyPlans()); // not before Configure now
+    configureNow();
+    QCOMPARE(f->dialogs.errors, QStringList());
+    QCOMPARE(page().LabelHardwareMin->text(), fmin);
+    QCOMPARE(page().LabelHardwareMax->text(), fmax);
+    QCOMPARE(page().LabelClock->text(), QString("55000,000"));
+
+    const char *field = index == 0 ? "Freq1" : "Freq0";
+    tune(field, dial);
+    // The field keeps the dial; the port carries the chip frequency's tuning word.
+    QCOMPARE(f->find<TEnterEdit>(field)->text(), dial);
+    const int reg = index == 0 ? 1 : 0;
+    const auto word =
+        static_cast<quint32>(std::llrint(chipFrequency / 55000 * std::ldexp(1.0, 32)));
+    QCOMPARE(f->decoded().reg(reg).word, word);
+}
+
+void PlanAndCalibrationTest::refusedPlansChangeNothing_data()
+{
+    QTest::addColumn<QString>("quartz");
+    QTest::addColumn<PlanTyped>("plan");
+    QTest::addColumn<QString>("message");
+
+    const QString multiplierRange = "Number must be in the range 1..16";
+    QTest::newRow("inverted without an offset")
+        << "55000,000" << PlanTyped{true, "0", "1"}
+        << "Under the frequency plan of Freq1 no dial frequency reaches the chip's output range.";
+    QTest::newRow("offset above the chip")
+        << "55000,000" << PlanTyped{false, "25000", "1"}
+        << "Under the frequency plan of Freq1 no dial frequency reaches the chip's output range.";
+    // Quartz 10000: the chip ends at 4000 kHz, the low-side IF plan starts at 9000 kHz.
+    QTest::newRow("a new quartz the plan cannot meet")
+        << "10000" << PlanTyped{false, "-9000", "1"}
+        << "The frequency plans of Freq1 and Freq0 share no dial frequency within the chip's "
+           "output range.";
+    QTest::newRow("multiplier 0") << "55000,000" << PlanTyped{false, "0", "0"} << multiplierRange;
+    QTest::newRow("multiplier 17") << "55000,000" << PlanTyped{false, "0", "17"} << multiplierRange;
+    QTest::newRow("multiplier letters")
+        << "55000,000" << PlanTyped{false, "0", "x"} << "Integer number needed";
+    QTest::newRow("offset letters")
+        << "55000,000" << PlanTyped{false, "9k", "1"} << "Decimal number needed";
+    QTest::newRow("offset empty") << "55000,000" << PlanTyped{false, "", "1"}
+                                  << "Decimal number needed";
+    QTest::newRow("offset beyond a million") << "55000,000" << PlanTyped{false, "-1000001", "1"}
+                                             << "Number must be in the range -1000000..1000000";
+}
+
+void PlanAndCalibrationTest::refusedPlansChangeNothing()
+{
+    QFETCH(QString, quartz);
+    QFETCH(PlanTyped, plan);
+    QFETCH(QString, message);
+    f->start();
+    f->showActive();
+    const long double freq1 = f->chip().Frequency1();
+    const long double userMax = f->chip().GetUserMax();
+
+    QVERIFY(f->clickTab(PageBook::Configure));
+    typeInto(page().EditQuartz, quartz);
+    typePlan(0, plan);
+    f->lptBytes[1].clear();
+    configureNow();
+    QCOMPARE(f->dialogs.errors, QStringList{message});
+    QCOMPARE(f->chip().Plans(), FrequencyPlans());
+    QCOMPARE(f->chip().Quartz(), 55000.0L);
+    QCOMPARE(f->chip().Frequency1(), freq1);
+    QCOMPARE(f->chip().GetUserMax(), userMax);
+    QCOMPARE(page().LabelHardwareMax->text(), QString("22000,000"));
+    QVERIFY(f->lptBytes[1].isEmpty());
+}
+
+void PlanAndCalibrationTest::leavingThePageDropsPlanEditsNotApplied()
+{
+    f->start();
+    f->showActive();
+    QVERIFY(f->clickTab(PageBook::Configure));
+    typePlan(1, {true, "455", "4"});
+    QCOMPARE(page().ButSign[1]->text(), QString(QChar(0x2212)));
+    QVERIFY(f->clickTab(PageBook::Preferences));
+    QVERIFY(f->clickTab(PageBook::Configure));
+    QVERIFY(!page().ButSign[1]->isChecked());
+    QCOMPARE(page().ButSign[1]->text(), QString("+"));
+    QCOMPARE(page().EditOffset[1]->text(), QString("0,000"));
+    QCOMPARE(page().EditMultiplier[1]->text(), QString("1"));
+    QCOMPARE(f->chip().Plans(), FrequencyPlans());
+}
+
+void PlanAndCalibrationTest::plansSurviveARestartAndBadStoredPlansGiveTheDefaults_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<FrequencyPlan>("freq1");
+    QTest::addColumn<FrequencyPlan>("freq0");
+
+    const FrequencyPlan none;
+    QTest::newRow("no section") << QByteArray() << none << none;
+    QTest::newRow("both plans, other letter cases")
+        << QByteArray("[plan]\nsign1=-1\nOFFSET1=9000,5\nMultiplier1=2\nSign0=1\n"
+                      "Offset0=-455.000\nMultiplier0=16\n")
+        << FrequencyPlan{-1, 9000.5L, 2} << FrequencyPlan{1, -455, 16};
+    QTest::newRow("letters") << QByteArray("[PLAN]\nSign1=x\nOffset1=y\nMultiplier1=z\n") << none
+                             << none;
+    QTest::newRow("out of range, each alone")
+        << QByteArray("[PLAN]\nSign1=5\nOffset1=9000\nMultiplier1=99\nSign0=-1\nOffset0=9000\n"
+                      "Multiplier0=0\n")
+        << FrequencyPlan{1, 9000, 1} << FrequencyPlan{-1, 9000, 1};
+    QTest::newRow("huge offset") << QByteArray("[PLAN]\nOffset1=1e4000\nMultiplier1=4\n")
+                                 << FrequencyPlan{1, 0, 4} << none;
+    QTest::newRow("no dial frequency under it")
+        << QByteArray("[PLAN]\nSign1=-1\nOffset1=0\n") << none << none;
+}
+
+void PlanAndCalibrationTest::plansSurviveARestartAndBadStoredPlansGiveTheDefaults()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(FrequencyPlan, freq1);
+    QFETCH(FrequencyPlan, freq0);
+    const FrequencyPlans expected{freq1, freq0};
+    f->writeFile(".INI", stored);
+    f->start();
+    QCOMPARE(f->dialogs.errors, QStringList());
+    QCOMPARE(f->chip().Plans(), expected);
+    for (int index : {0, 1}) {
+        const FrequencyPlan &plan = index == 0 ? expected.freq1 : expected.freq0;
+        QCOMPARE(page().ButSign[index]->isChecked(), plan.sign < 0);
+        QCOMPARE(page().EditOffset[index]->text(), f->chip().FreqToStr(plan.offset));
+        QCOMPARE(page().EditMultiplier[index]->text(), QString::number(plan.multiplier));
+    }
+    f->restart();
+    QCOMPARE(f->chip().Plans(), expected);
+    f->stop();
+    QCOMPARE(f->readFile(".INI").contains("[PLAN]") || f->readFile(".INI").contains("[plan]"),
+             !stored.isEmpty());
+}
+
+void PlanAndCalibrationTest::plansBackAtTheDefaultsStayInTheFile_data()
+{
+    QTest::addColumn<QChar>("separator");
+    QTest::newRow("comma") << QChar(',');
+    QTest::newRow("point") << QChar('.');
+}
+
+void PlanAndCalibrationTest::plansBackAtTheDefaultsStayInTheFile()
+{
+    QFETCH(QChar, separator);
+    f->separator = separator;
+    f->writeFile(".INI", "[PLAN]\nOffset1=9000\n");
+    f->start();
+    f->showActive();
+    QCOMPARE(f->chip().Plans().freq1.offset, 9000.0L);
+    QVERIFY(f->clickTab(PageBook::Configure));
+    typePlan(0, {false, "0", "1"});
+    configureNow();
+    QCOMPARE(f->chip().Plans(), FrequencyPlans());
+    f->stop();
+    QVERIFY(f->readFile(".INI").contains(
+        f->freq("[PLAN]\nOffset1=0,000\nSign1=1\nMultiplier1=1\nSign0=1\nOffset0=0,000\n"
+                "Multiplier0=1\n")
+            .toUtf8()));
+}
+
+void PlanAndCalibrationTest::calibration_data()
+{
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<QString>("measured");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("shown");   // the dialog's correction line
+    QTest::addColumn<QString>("message"); // empty when none
+    QTest::addColumn<QString>("quartz");  // the quartz field afterwards
+
+    QTest::newRow("quartz 10 ppm fast") << "7000"
+                                        << "7000,070" << true << "54999,450 kHz (-10,000 ppm)"
+                                        << ""
+                                        << "54999,450";
+    QTest::newRow("quartz 10 ppm slow, point")
+        << "7000.000"
+        << "6999.930" << true << "55000,550 kHz (+10,000 ppm)"
+        << ""
+        << "55000,550";
+    QTest::newRow("measured zero") << "7000"
+                                   << "0" << true << ""
+                                   << "The measured frequency must be above 0 kHz."
+                                   << "55000,000";
+    QTest::newRow("letters") << "7000"
+                             << "7 MHz" << true << ""
+                             << "Decimal number needed"
+                             << "55000,000";
+    QTest::newRow("beyond 1000 ppm")
+        << "7000"
+        << "6990" << true << ""
+        << "A correction of 1430.6 ppm is beyond ±1000 ppm: check the frequencies entered. The "
+           "quartz stays as it was."
+        << "55000,000";
+    QTest::newRow("cancelled") << "7000"
+                               << "7000,070" << false << "54999,450 kHz (-10,000 ppm)"
+                               << ""
+                               << "55000,000";
+}
+
+void PlanAndCalibrationTest::calibration()
+{
+    QFETCH(QString, set);
+    QFETCH(QString, measured);
+    QFETCH(bool, ok);
+    QFETCH(QString, shown);
+    QFETCH(QString, message);
+    QFETCH(QString, quartz);
+    f->start();
+    f->showActive();
+    QVERIFY(f->clickTab(PageBook::Configure));
+
+    QString prefilled;
+    QString correctionShown;
+    f->modal.script.push_back([&](QDialog &dialog) {
+        auto &calibrate = static_cast<CalibrationDialog &>(dialog);
+        prefilled = calibrate.EditSetFrequency->text();
+        typeInto(calibrate.EditSetFrequency, set);
+        typeInto(calibrate.EditMeasured, measured);
+        correctionShown = calibrate.LabelCorrection->text();
+        QTest::mouseClick(ok ? calibrate.ButtonOK : calibrate.ButtonCancel, Qt::LeftButton);
+        return dialog.result();
+    });
+    f->lptBytes[1].clear();
+    QTest::mouseClick(page().ButCalibrate, Qt::LeftButton);
+
+    QCOMPARE(f->modal.shown, QStringList{"CalibrationDialog"});
+    QCOMPARE(prefilled, QString("3703,000")); // what the chip gives now
+    QCOMPARE(correctionShown, shown);
+    QCOMPARE(f->dialogs.errors, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(page().EditQuartz->text(), quartz);
+    QCOMPARE(f->chip().FreqToStr(f->chip().Quartz()), quartz);
+    QCOMPARE(page().LabelClock->text(), quartz); // applied with Configure now
+    QCOMPARE(f->lptBytes[1].isEmpty(), quartz == "55000,000");
+}
+
+// Under a plan the chip gives Freq1's chip frequency, not the dial: that is what is measured.
+void PlanAndCalibrationTest::calibrationStartsFromTheChipFrequency()
+{
+    f->writeFile(".INI", "[PLAN]\nOffset1=9000\n");
+    f->start();
+    f->showActive();
+    QVERIFY(f->clickTab(PageBook::Configure));
+    QString prefilled;
+    f->modal.script.push_back([&](QDialog &dialog) {
+        prefilled = static_cast<CalibrationDialog &>(dialog).EditSetFrequency->text();
+        return QDialog::Rejected;
+    });
+    QTest::mouseClick(page().ButCalibrate, Qt::LeftButton);
+    QCOMPARE(prefilled, QString("12703,000"));
+}
+
+QTEST_MAIN(PlanAndCalibrationTest)
+#include "PlanAndCalibrationTest.moc"
