@@ -52,8 +52,8 @@ std::optional<QStringList> csvFields(QStringView line)
     }
 }
 
-// Digits with an optional point and fraction, as the export writes them; no sign, exponent or
-// comma, so that no locale's reading can differ.
+// Digits with an optional point and fraction, as the export writes them; no blank, sign, exponent
+// or comma, so that no locale's reading can differ.
 std::optional<long double> csvFrequency(const QString &text)
 {
     static const QRegularExpression form(QStringLiteral("^[0-9]+(\\.[0-9]*)?$"));
@@ -70,7 +70,7 @@ std::optional<Memory> csvMemory(QStringView line)
     const std::optional<QStringList> fields = csvFields(line);
     if (!fields || fields->size() != 2)
         return std::nullopt;
-    const std::optional<long double> frequency = csvFrequency(fields->at(0).trimmed());
+    const std::optional<long double> frequency = csvFrequency(fields->at(0));
     if (!frequency)
         return std::nullopt;
     return Memory{*frequency, fields->at(1)};

@@ -10,7 +10,7 @@ class QByteArray;
 inline const QString CsvHeader = QStringLiteral("frequency_khz,name");
 
 // Reads the lines after an optional header; blank lines are passed over. A line is refused
-// unless it has exactly two fields, the first a decimal number with a point (see
+// unless it has exactly two fields, the first digits with an optional point and no blanks (see
 // isMemoryFrequency) and a quoted field closes on its own line.
 MemoryReading readCsvMemories(const QByteArray &text);
 QByteArray csvMemoriesText(const QList<Memory> &memories);
