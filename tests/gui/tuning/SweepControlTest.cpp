@@ -332,8 +332,7 @@ void SweepControlTest::wheelOverAFieldStepsIt_data()
         row("ctrl down") << QList<int>{-120} << true << 3700.0 << 3650.0;
         row("parts add up to a notch") << QList<int>{30, 30, 30, 30} << false << 3700.0 << 3705.0;
         row("parts short of a notch") << QList<int>{40, 40, 39} << false << 3700.0 << 3700.0;
-        row("turning back drops the part")
-            << QList<int>{90, -120} << false << 3700.0 << 3695.0;
+        row("turning back drops the part") << QList<int>{90, -120} << false << 3700.0 << 3695.0;
         row("held at the band's top") << up << true << 3990.0 << 4000.0;
         row("held at the band's bottom") << QList<int>{-120} << true << 3510.0 << 3500.0;
     }
