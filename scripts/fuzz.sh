@@ -10,7 +10,8 @@ scripts/setup.sh clang libclang-rt-14-dev
 runs=${1:-10000000}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(number_text band_text database_line ini_file band_file database_file)
+[ ${#targets[@]} -gt 0 ] || targets=(number_text band_text database_line ini_file band_file database_file memory_csv
+    gqrx_bookmarks)
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILMO_FUZZ=ON >/dev/null
 cmake --build build-fuzz

@@ -122,6 +122,8 @@ void TMainForm::buildMenus()
         *menuBar(), *this,
         {{"&File", "&Exit", "Exit1", {}, [this] { Exit1Click(); }},
          {"D&ata base", "&Open", "Database1", Qt::Key_F2, [this] { database->Database1Click(); }},
+         {"D&ata base", "&Import…", "Import1", {}, [this] { database->ImportClick(); }},
+         {"D&ata base", "&Export…", "Export1", {}, [this] { database->ExportClick(); }},
          {"&Help", "&Contents", "Contents1", Qt::Key_F1, [this] { Contents1Click(); }},
          {"&Help", "", "", {}, {}},
          {"&Help", "&About", "About1", {}, [this] { About1Click(); }}});

@@ -12,6 +12,7 @@
 class FakeDialogs : public Dialogs {
 public:
     void showError(const QString &message) override { errors << message; }
+    void showInformation(const QString &message) override { informations << message; }
 
     bool askYesNo(const QString &question) override
     {
@@ -36,9 +37,38 @@ public:
         return answer;
     }
 
+    std::optional<QString> askOpenFileName(const QString &title, const QStringList &) override
+    {
+        fileChoices << title;
+        if (openAnswers.empty())
+            return std::nullopt;
+        const QString answer = openAnswers.front();
+        openAnswers.pop_front();
+        if (answer.isNull())
+            return std::nullopt;
+        return answer;
+    }
+
+    std::optional<FileChoice> askSaveFileName(const QString &title,
+                                              const QStringList &filters) override
+    {
+        fileChoices << title;
+        saveFilters = filters;
+        if (saveAnswers.empty())
+            return std::nullopt;
+        const std::optional<FileChoice> answer = saveAnswers.front();
+        saveAnswers.pop_front();
+        return answer;
+    }
+
     QStringList errors;
+    QStringList informations;
     QStringList questions;
     QStringList prompts;
     std::deque<bool> yesNoAnswers;
     std::deque<QString> textAnswers; // a null string answers Cancel
+    QStringList fileChoices;         // the titles of the file choices asked
+    QStringList saveFilters;         // the filters offered by the last choice of a file to write
+    std::deque<QString> openAnswers; // a null string or none answers Cancel
+    std::deque<std::optional<FileChoice>> saveAnswers; // nothing or none answers Cancel
 };

@@ -40,11 +40,12 @@ inline void clickComboArrowOverList(const QComboBox &combo)
                       list->mapFromGlobal(combo.mapToGlobal(comboArrow(combo))));
 }
 
-// One notch of the wheel (120 up, -120 down) over the middle of a widget.
-inline void wheelOver(QWidget &widget, int notch)
+// One notch of the wheel (120 up, -120 down; a high-resolution wheel sends parts of it) over
+// the middle of a widget.
+inline void wheelOver(QWidget &widget, int notch, Qt::KeyboardModifiers modifiers = {})
 {
     const QPointF at(widget.rect().center());
     QWheelEvent wheel(at, widget.mapToGlobal(at), QPoint(), QPoint(0, notch), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+                      modifiers, Qt::NoScrollPhase, false);
     QApplication::sendEvent(&widget, &wheel);
 }

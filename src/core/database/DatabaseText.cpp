@@ -2,6 +2,8 @@
 
 #include "core/files/TextLines.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString Gap = QStringLiteral("   ");
@@ -60,6 +62,16 @@ QByteArray databaseFileText(const QStringList &lines)
 bool databaseOrder(const QString &a, const QString &b)
 {
     return a.compare(b, Qt::CaseInsensitive) < 0;
+}
+
+std::optional<qsizetype> storingRow(const QStringList &lines, const QString &line)
+{
+    const auto [first, last] = std::equal_range(lines.begin(), lines.end(), line, databaseOrder);
+    const bool present = std::any_of(
+        first, last, [&line](const QString &other) { return sameIgnoringCase(line, other); });
+    if (present)
+        return std::nullopt;
+    return last - lines.begin();
 }
 
 bool sameIgnoringCase(const QString &a, const QString &b)

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 // The lines of the frequency database: the frequency right-aligned in 12 characters, three
 // blanks and a description of at most 80 characters.
 
@@ -29,5 +31,8 @@ QByteArray databaseFileText(const QStringList &lines);
 
 // The list's order: ascending text, letter case ignored.
 bool databaseOrder(const QString &a, const QString &b);
+// Where storing puts a line: the row after the lines that sort with it, or nothing when one of
+// them differs from it at most in the case of its letters.
+std::optional<qsizetype> storingRow(const QStringList &lines, const QString &line);
 // Equal when only the case of the letters a to z differs.
 bool sameIgnoringCase(const QString &a, const QString &b);

@@ -5,6 +5,8 @@
 #include "core/database/DatabaseFile.h"
 #include "core/database/DatabasePlacement.h"
 #include "core/database/DatabaseText.h"
+#include "core/database/MemoryExchange.h"
+#include "core/files/AtomicFile.h"
 #include "core/files/TextLines.h"
 #include "core/tuning/BandOpening.h"
 #include "core/tuning/NumberConverter.h"
@@ -135,15 +137,9 @@ void TFrequencyDataBase::FormCreate()
 void TFrequencyDataBase::AddRecord(long double frequency, const QString &description)
 {
     const QString line = databaseLine(chip.FreqToStr(frequency), description);
-    const QStringList current = model->stringList();
-    const auto [first, last] =
-        std::equal_range(current.begin(), current.end(), line, databaseOrder);
-    const bool present = std::any_of(
-        first, last, [&line](const QString &other) { return sameIgnoringCase(line, other); });
-    if (!present) {
-        const int row = static_cast<int>(last - current.begin());
-        model->insertRows(row, 1);
-        model->setData(model->index(row), line);
+    if (const std::optional<qsizetype> row = storingRow(model->stringList(), line)) {
+        model->insertRows(static_cast<int>(*row), 1);
+        model->setData(model->index(static_cast<int>(*row)), line);
         changed = true;
     }
     showRecordCount();
@@ -245,6 +241,52 @@ bool TFrequencyDataBase::ButSaveClick()
         return false;
     }
     changed = false;
+    return true;
+}
+
+bool TFrequencyDataBase::ImportClick()
+{
+    const std::optional<QString> path =
+        dialogs.askOpenFileName(QStringLiteral("Import"), memoryImportFilters());
+    if (!path)
+        return false;
+    QString error;
+    const std::optional<QByteArray> text = readMemoryFile(*path, &error);
+    if (!text) {
+        dialogs.showError(QStringLiteral("The file %1 could not be read: %2.").arg(*path, error));
+        return false;
+    }
+    const MemoryReading reading = readMemories(*text);
+    QStringList stored = lines();
+    const StoringCount count =
+        storeMemories(stored, reading.memories,
+                      [this](long double frequency) { return chip.FreqToStr(frequency); });
+    if (count.added > 0) {
+        // Like a stored entry, not saved until the user saves.
+        model->setStringList(stored);
+        changed = true;
+        showRecordCount();
+    }
+    dialogs.showInformation(importReport(count, reading));
+    return true;
+}
+
+bool TFrequencyDataBase::ExportClick()
+{
+    const std::optional<FileChoice> choice =
+        dialogs.askSaveFileName(QStringLiteral("Export"), memoryExportFilters());
+    if (!choice)
+        return false;
+    const MemoryExport exported = memoriesOfDatabase(lines());
+    const QByteArray text =
+        memoriesText(static_cast<MemoryFormat>(choice->filter), exported.memories);
+    QString error;
+    if (!writeFileAtomically(choice->fileName, text, &error)) {
+        dialogs.showError(
+            QStringLiteral("The file %1 could not be written: %2.").arg(choice->fileName, error));
+        return false;
+    }
+    dialogs.showInformation(exportReport(exported));
     return true;
 }
 

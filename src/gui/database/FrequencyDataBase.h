@@ -38,6 +38,10 @@ public:
     // Both return false when the file could not be read or written; the user has been told.
     bool ButLoadClick();
     bool ButSaveClick();
+    // The database from a CSV or Gqrx bookmarks file, added by the rule of storing, and out to
+    // one; false when nothing was chosen or the file could not be read or written.
+    bool ImportClick();
+    bool ExportClick();
     void FormCloseQuery(bool &canClose);
 
     QListView *ListBox;

@@ -12,8 +12,7 @@ void addMenus(QMenuBar &bar, QObject &receiver, std::initializer_list<MenuEntry>
             menu->addSeparator();
             continue;
         }
-        QAction *action =
-            menu->addAction(QString::fromLatin1(entry.text), &receiver, entry.handler);
+        QAction *action = menu->addAction(QString::fromUtf8(entry.text), &receiver, entry.handler);
         action->setObjectName(QString::fromLatin1(entry.name));
         action->setShortcut(entry.shortcut);
     }

@@ -8,7 +8,7 @@
 class QMenuBar;
 class QObject;
 
-// One entry of a menu bar: the menu's title, the entry's text (empty for a separator), its
+// One entry of a menu bar: the menu's title, the entry's text (UTF-8; empty for a separator), its
 // object name, shortcut and handler.
 struct MenuEntry {
     const char *menu;

@@ -1,9 +1,12 @@
 #include "gui/shell/QtDialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+
+#include <algorithm>
 
 namespace {
 
@@ -25,6 +28,11 @@ void QtDialogs::showError(const QString &message)
     QMessageBox::critical(parent, caption(), shown(message), QMessageBox::Ok);
 }
 
+void QtDialogs::showInformation(const QString &message)
+{
+    QMessageBox::information(parent, caption(), shown(message), QMessageBox::Ok);
+}
+
 bool QtDialogs::askYesNo(const QString &question)
 {
     return QMessageBox::question(parent, caption(), shown(question),
@@ -43,4 +51,25 @@ std::optional<QString> QtDialogs::askText(const QString &title, const QString &p
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();
+}
+
+std::optional<QString> QtDialogs::askOpenFileName(const QString &title, const QStringList &filters)
+{
+    const QString fileName =
+        QFileDialog::getOpenFileName(parent, title, QString(), filters.join(QStringLiteral(";;")));
+    if (fileName.isEmpty())
+        return std::nullopt;
+    return fileName;
+}
+
+std::optional<FileChoice> QtDialogs::askSaveFileName(const QString &title,
+                                                     const QStringList &filters)
+{
+    QString selected = filters.value(0);
+    const QString fileName = QFileDialog::getSaveFileName(
+        parent, title, QString(), filters.join(QStringLiteral(";;")), &selected);
+    if (fileName.isEmpty())
+        return std::nullopt;
+    return FileChoice{fileName,
+                      static_cast<int>(std::max<qsizetype>(0, filters.indexOf(selected)))};
 }

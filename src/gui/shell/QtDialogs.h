@@ -12,9 +12,14 @@ public:
     void setParentWindow(QWidget *window) { parent = window; }
 
     void showError(const QString &message) override;
+    void showInformation(const QString &message) override;
     bool askYesNo(const QString &question) override;
     std::optional<QString> askText(const QString &title, const QString &prompt,
                                    const QString &initialText, int maxLength) override;
+    std::optional<QString> askOpenFileName(const QString &title,
+                                           const QStringList &filters) override;
+    std::optional<FileChoice> askSaveFileName(const QString &title,
+                                              const QStringList &filters) override;
 
 private:
     QPointer<QWidget> parent;

@@ -8,6 +8,7 @@
 #include "gui/inputs/EnterEdit.h"
 #include "gui/inputs/KeySpeedButton.h"
 #include "gui/inputs/RadioGroup.h"
+#include "gui/inputs/WheelStepper.h"
 #include "gui/tuning/DdsControlPage.h"
 #include "gui/tuning/FrequencyEntry.h"
 #include "gui/tuning/PreferencesPage.h"
@@ -38,6 +39,8 @@ SweepControl::SweepControl(TDdsChip &chip, const NumberConverter &numbers, DdsCo
     connect(page.SpeedButtonDown, &TKeySpeedButton::OnClick, this,
             &SweepControl::ButtonUpDownClick);
     connect(page.SpeedButtonUp, &TKeySpeedButton::OnClick, this, &SweepControl::ButtonUpDownClick);
+    new WheelStepper(*page.Freq1, [this](int steps) { WheelFreq1(steps); });
+    new WheelStepper(*page.Freq0, [this](int steps) { WheelFreq0(steps); });
     connect(TimerStep, &QTimer::timeout, this, &SweepControl::TimerStepTimer);
     connect(preferences.RadioGroupUpDown, &TRadioGroup::OnClick, this,
             &SweepControl::RadioGroupUpDownClick);
@@ -68,6 +71,18 @@ void SweepControl::ButtonStepDownClick()
 void SweepControl::ButtonStepUpClick()
 {
     step(StepSize);
+}
+
+void SweepControl::WheelFreq1(int steps)
+{
+    StopSweep();
+    entry.TuneFreq1(chip.Frequency1() + steps * StepSize);
+}
+
+void SweepControl::WheelFreq0(int steps)
+{
+    StopSweep();
+    entry.TuneFreq0(chip.Frequency0() + steps * StepSize);
 }
 
 void SweepControl::step(long double by)

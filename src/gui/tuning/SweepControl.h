@@ -31,6 +31,9 @@ public:
     void StepBoxKbEnter();
     void ButtonStepDownClick();
     void ButtonStepUpClick();
+    // The wheel over a field: the steps of the step buttons, the focus left where it is.
+    void WheelFreq1(int steps);
+    void WheelFreq0(int steps);
     void ButtonUpDownClick(QObject *sender);
     void TimerStepTimer();
     void RadioGroupUpDownClick();

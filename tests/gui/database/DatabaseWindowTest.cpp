@@ -6,6 +6,7 @@
 #include "gui/tuning/FrequencyEntry.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -37,6 +38,11 @@ private slots:
     void openingRestoresAMinimisedWindowAndLeavesAShownOne();
     void windowSpringsBackToItsSmallestSize();
     void placementAndVisibilitySurviveARestart();
+    void importAddsByTheRuleOfStoringAndReports_data();
+    void importAddsByTheRuleOfStoringAndReports();
+    void exportWritesTheChosenFormatAndChangesNothing_data();
+    void exportWritesTheChosenFormatAndChangesNothing();
+    void fileThatCannotBeReadOrWrittenGivesOneMessage();
 
 private:
     TFrequencyDataBase &db() { return f->database(); }
@@ -75,6 +81,21 @@ private:
             selection->select(db().ListBox->model()->index(row, 0), QItemSelectionModel::Select);
         selection->setCurrentIndex(db().ListBox->model()->index(current, 0),
                                    QItemSelectionModel::NoUpdate);
+    }
+
+    // Data base > Import… or Export… from the keyboard, on the shown main window.
+    void chooseDatabaseMenu(Qt::Key entry)
+    {
+        f->showActive();
+        QVERIFY(f->chooseFromMenuBar(Qt::Key_A, entry));
+    }
+    QString outsideFile(const QString &name, const QByteArray &contents = {})
+    {
+        const QString path = f->folder.filePath(name);
+        QFile file(path);
+        if (!contents.isNull() && file.open(QIODevice::WriteOnly))
+            file.write(contents);
+        return path;
     }
 
     std::unique_ptr<MainFormFixture> f;
@@ -382,6 +403,153 @@ void DatabaseWindowTest::placementAndVisibilitySurviveARestart()
     QCOMPARE(db().size(), QSize(300, 400));
     const QByteArray ini = f->readFile(".INI");
     QVERIFY(ini.contains("[DATABASE]\nLeft=40\nTop=30\nWidth=300\nHeight=400\nVisible=1\n"));
+}
+
+void DatabaseWindowTest::importAddsByTheRuleOfStoringAndReports_data()
+{
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("badLine");
+    const QByteArray csv = "frequency_khz,name\r\n"
+                           "3703.000,NET\r\n"
+                           "14074.125,\"FT8, \"\"digital\"\"\"\r\n"
+                           "7040,5,comma\r\n"
+                           "950,AM\r\n";
+    // As Gqrx writes it.
+    const QByteArray gqrx = "# Tag name          ;  color\n"
+                            "Untagged            ; #c0c0c0\n"
+                            "\n"
+                            "# Frequency ; Name                     ; Modulation          ;  "
+                            "Bandwidth; Tags\n"
+                            "     3703000; NET                      ; LSB                 ;  "
+                            "     2800; Untagged\n"
+                            "    14074125; FT8, \"digital\"            ; USB                 ;  "
+                            "     2800; Untagged\n"
+                            "     7040000; missing fields\n"
+                            "      950000; AM                       ; AM                  ;  "
+                            "    10000; Untagged\n";
+    for (const QChar separator : {QChar(','), QChar('.')}) {
+        QTest::addRow("csv %c", separator.toLatin1()) << separator << csv << 4;
+        QTest::addRow("gqrx %c", separator.toLatin1()) << separator << gqrx << 7;
+    }
+}
+
+void DatabaseWindowTest::importAddsByTheRuleOfStoringAndReports()
+{
+    QFETCH(QChar, separator);
+    QFETCH(QByteArray, file);
+    QFETCH(int, badLine);
+    f->separator = separator;
+    const QByteArray saved = "    3703" + QByteArray(1, separator.toLatin1()) + "000   Net\r\n";
+    f->writeFile(".DB", saved);
+    f->start();
+    QVERIFY(!db().Changed());
+    f->dialogs.openAnswers.push_back(outsideFile("memories.csv", file));
+    chooseDatabaseMenu(Qt::Key_I);
+
+    QCOMPARE(f->dialogs.informations,
+             QStringList(QString("2 added, 1 skipped as duplicates, 1 refused.\r"
+                                 "The first refused line is line %1.")
+                             .arg(badLine)));
+    QCOMPARE(lines(), QStringList({"     " + f->freq("950,000") + "   AM",
+                                   "    " + f->freq("3703,000") + "   Net",
+                                   "   " + f->freq("14074,125") + "   FT8, \"digital\""}));
+    QCOMPARE(records(), QString("3"));
+    QCOMPARE(f->dialogs.errors, QStringList());
+    // Unsaved, as stored entries are: closing asks, the file is as it was.
+    QVERIFY(db().Changed());
+    QCOMPARE(f->readFile(".DB"), saved);
+}
+
+void DatabaseWindowTest::exportWritesTheChosenFormatAndChangesNothing_data()
+{
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QByteArray>("expected");
+    // In the list's order.
+    const QByteArray csv = "frequency_khz,name\r\n"
+                           "950.000,AM\r\n"
+                           "3703.500,\"Net, \"\"local\"\"\"\r\n"
+                           "14074.000,FT8 (digital)\r\n";
+    const QByteArray gqrx =
+        "# Tag name          ;  color\n"
+        "Untagged            ; #c0c0c0\n"
+        "\n"
+        "# Frequency ; Name                     ; Modulation          ;  "
+        "Bandwidth; Tags\n"
+        "      950000; AM                       ; USB                 ;       2800; Untagged\n"
+        "     3703500; Net, \"local\"             ; USB                 ;       2800; Untagged\n"
+        "    14074000; FT8 (digital)            ; USB                 ;       2800; Untagged\n";
+    for (const QChar separator : {QChar(','), QChar('.')}) {
+        QTest::addRow("csv %c", separator.toLatin1()) << separator << 0 << csv;
+        QTest::addRow("gqrx %c", separator.toLatin1()) << separator << 1 << gqrx;
+    }
+}
+
+void DatabaseWindowTest::exportWritesTheChosenFormatAndChangesNothing()
+{
+    QFETCH(QChar, separator);
+    QFETCH(int, filter);
+    QFETCH(QByteArray, expected);
+    f->separator = separator;
+    // As the program writes its lines, so that they read back as duplicates.
+    f->writeFile(".DB", ("     " + f->freq("950,000") + "   AM\r\n    " + f->freq("3703,500") +
+                         "   Net, \"local\"\r\n   " + f->freq("14074,000") +
+                         "   FT8 (digital)\r\nBeacon\r\n")
+                            .toUtf8());
+    f->start();
+    const QStringList before = lines();
+    f->dialogs.saveAnswers.push_back(FileChoice{outsideFile("out.csv"), filter});
+    chooseDatabaseMenu(Qt::Key_E);
+
+    QCOMPARE(f->dialogs.saveFilters, QStringList({"CSV files (*.csv)", "Gqrx bookmarks (*.csv)"}));
+    QFile written(outsideFile("out.csv"));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), expected);
+    QCOMPARE(f->dialogs.informations,
+             QStringList("3 exported.\r1 left out: their frequency could not be read."));
+    QCOMPARE(lines(), before);
+    QVERIFY(!db().Changed());
+
+    // Read back, the export holds nothing new.
+    f->dialogs.informations.clear();
+    f->dialogs.openAnswers.push_back(outsideFile("out.csv"));
+    chooseDatabaseMenu(Qt::Key_I);
+    QCOMPARE(f->dialogs.informations, QStringList("0 added, 3 skipped as duplicates, 0 refused."));
+    QCOMPARE(lines(), before);
+    QVERIFY(!db().Changed());
+    QCOMPARE(f->dialogs.errors, QStringList());
+}
+
+void DatabaseWindowTest::fileThatCannotBeReadOrWrittenGivesOneMessage()
+{
+    f->writeFile(".DB", "3703,000 Net\r\n");
+    f->start();
+    const QStringList before = lines();
+    // Cancel asks nothing more.
+    chooseDatabaseMenu(Qt::Key_I);
+    chooseDatabaseMenu(Qt::Key_E);
+    QCOMPARE(f->dialogs.fileChoices, QStringList({"Import", "Export"}));
+    QVERIFY(f->dialogs.errors.isEmpty() && f->dialogs.informations.isEmpty());
+
+    const QString missing = outsideFile("missing.csv");
+    f->dialogs.openAnswers.push_back(missing);
+    chooseDatabaseMenu(Qt::Key_I);
+    QCOMPARE(f->dialogs.errors.size(), 1);
+    QVERIFY2(f->dialogs.errors.front().startsWith("The file " + missing + " could not be read: "),
+             qPrintable(f->dialogs.errors.front()));
+
+    const QString nowhere = outsideFile("no such folder/out.csv");
+    f->dialogs.saveAnswers.push_back(FileChoice{nowhere, 0});
+    chooseDatabaseMenu(Qt::Key_E);
+    QCOMPARE(f->dialogs.errors.size(), 2);
+    QVERIFY2(f->dialogs.errors.back().startsWith("The file " + nowhere + " could not be written: "),
+             qPrintable(f->dialogs.errors.back()));
+    QVERIFY(!QFileInfo::exists(nowhere));
+
+    QVERIFY(f->dialogs.informations.isEmpty());
+    QCOMPARE(lines(), before);
+    QVERIFY(!db().Changed());
 }
 
 QTEST_MAIN(DatabaseWindowTest)

@@ -1,6 +1,7 @@
 #include "gui/tuning/SweepControl.h"
 
 #include "MainFormFixture.h"
+#include "RealInput.h"
 #include "gui/inputs/EnterComboBox.h"
 #include "gui/inputs/EnterEdit.h"
 #include "gui/inputs/KeySpeedButton.h"
@@ -36,6 +37,10 @@ private slots:
     void stepButtonAcceleratorStepsAtOnceOnEveryPress();
     void typedStepIsSavedAsNoListItem_data();
     void typedStepIsSavedAsNoListItem();
+    void wheelOverAFieldStepsIt_data();
+    void wheelOverAFieldStepsIt();
+    void wheelOverAFieldStopsASweep_data();
+    void wheelOverAFieldStopsASweep();
 
 private:
     SweepControl &sweep() { return f->sweep(); }
@@ -307,6 +312,80 @@ void SweepControlTest::typedStepIsSavedAsNoListItem()
     }
     f->stop();
     QVERIFY2(f->readFile(".INI").contains(saved), f->readFile(".INI").constData());
+}
+
+void SweepControlTest::wheelOverAFieldStepsIt_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QList<int>>("angles");
+    QTest::addColumn<bool>("ctrl");
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("expected");
+    const QList<int> up{120};
+    for (const QString field : {"Freq1", "Freq0"}) {
+        auto row = [&](const char *name) -> QTestData & {
+            return QTest::newRow(qPrintable(field + ": " + name)) << field;
+        };
+        row("one notch up") << up << false << 3700.0 << 3705.0;
+        row("two notches down") << QList<int>{-120, -120} << false << 3700.0 << 3690.0;
+        row("ctrl: ten steps") << up << true << 3700.0 << 3750.0;
+        row("ctrl down") << QList<int>{-120} << true << 3700.0 << 3650.0;
+        row("parts add up to a notch") << QList<int>{30, 30, 30, 30} << false << 3700.0 << 3705.0;
+        row("parts short of a notch") << QList<int>{40, 40, 39} << false << 3700.0 << 3700.0;
+        row("turning back drops the part") << QList<int>{90, -120} << false << 3700.0 << 3695.0;
+        row("held at the band's top") << up << true << 3990.0 << 4000.0;
+        row("held at the band's bottom") << QList<int>{-120} << true << 3510.0 << 3500.0;
+    }
+}
+
+void SweepControlTest::wheelOverAFieldStepsIt()
+{
+    QFETCH(QString, field);
+    QFETCH(QList<int>, angles);
+    QFETCH(bool, ctrl);
+    QFETCH(double, from);
+    QFETCH(double, expected);
+    const int registerNumber = field == "Freq1" ? 1 : 0;
+    setBandAndStep(3700, "5");
+    f->entry().TuneFreq0(3700);
+    if (registerNumber == 1)
+        f->entry().TuneFreq1(from);
+    else
+        f->entry().TuneFreq0(from);
+    QWidget *focused = QApplication::focusWidget();
+    auto *edit = f->find<TEnterEdit>(field);
+    for (const int angle : angles)
+        wheelOver(*edit, angle, ctrl ? Qt::ControlModifier : Qt::NoModifier);
+
+    const long double tuned = registerNumber == 1 ? f->chip().Frequency1() : f->chip().Frequency0();
+    QCOMPARE(tuned, static_cast<long double>(expected));
+    QCOMPARE(edit->text(), f->chip().FreqToStr(expected));
+    QCOMPARE(f->decoded().reg(registerNumber).word, quint32(f->chip().TuningWord(expected)));
+    // The other field stays, and so does the focus.
+    QCOMPARE(registerNumber == 1 ? f->chip().Frequency0() : f->chip().Frequency1(), 3700.0L);
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QCOMPARE(f->dialogs.errors, QStringList());
+}
+
+void SweepControlTest::wheelOverAFieldStopsASweep_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::newRow("Freq1") << "Freq1";
+    QTest::newRow("Freq0") << "Freq0";
+}
+
+void SweepControlTest::wheelOverAFieldStopsASweep()
+{
+    QFETCH(QString, field);
+    setBandAndStep(3700, "5");
+    f->entry().TuneFreq0(3600);
+    click("SpeedButtonUp");
+    QVERIFY(sweep().isSweeping());
+    wheelOver(*f->find<TEnterEdit>(field), -120);
+    QVERIFY(!sweep().isSweeping());
+    QVERIFY(bothUp());
+    QCOMPARE(f->chip().Frequency1(), field == "Freq1" ? 3695.0L : 3700.0L);
+    QCOMPARE(f->chip().Frequency0(), field == "Freq0" ? 3595.0L : 3600.0L);
 }
 
 QTEST_MAIN(SweepControlTest)

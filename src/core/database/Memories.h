@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The entries of the frequency database as other programs' files hold them: a frequency in kHz
+// and a name.
+struct Memory {
+    long double frequency = 0; // kHz
+    QString name;
+
+    bool operator==(const Memory &other) const = default;
+};
+
+// The highest frequency a database line can hold: its 12-character field with three decimals,
+// the program writing no more than ten significant digits.
+inline constexpr long double HighestMemoryFrequency = 99999999.99L;
+
+// True for a frequency from 0 to HighestMemoryFrequency.
+bool isMemoryFrequency(long double frequency);
+
+// What a reader made of a file: the entries in the file's order, and the lines it refused.
+struct MemoryReading {
+    QList<Memory> memories;
+    int refused = 0;
+    int firstRefusedLine = 0; // counted from 1; 0 when none was refused
+};
+
+// The file's lines: a line ends at CR, LF or CR LF; a UTF-8 byte order mark is dropped.
+QStringList memoryFileLines(const QByteArray &text);
+
+// The database's entries for writing them out; a line without a frequency the other programs
+// could read (see isMemoryFrequency) is left out and counted.
+struct MemoryExport {
+    QList<Memory> memories;
+    int leftOut = 0;
+};
+MemoryExport memoriesOfDatabase(const QStringList &lines);
+
+// Stores the entries in the database's lines by the rule of storing (in the list's order, a
+// line already there in any letter case refused, the name cut to its length), the frequency
+// written by frequencyText.
+struct StoringCount {
+    int added = 0;
+    int duplicates = 0;
+};
+StoringCount storeMemories(QStringList &lines, const QList<Memory> &memories,
+                           const std::function<QString(long double)> &frequencyText);
+
+// The message reporting an import.
+QString importReport(const StoringCount &count, const MemoryReading &reading);

@@ -1,0 +1,73 @@
+#include "core/database/MemoryExchange.h"
+
+#include "core/database/CsvMemories.h"
+#include "core/database/GqrxBookmarks.h"
+
+#include <QFile>
+
+namespace {
+
+struct FormatEntry {
+    MemoryFormat format;
+    const char *filter;
+    QByteArray (*text)(const QList<Memory> &);
+};
+
+constexpr FormatEntry Formats[] = {
+    {MemoryFormat::Csv, "CSV files (*.csv)", csvMemoriesText},
+    {MemoryFormat::Gqrx, "Gqrx bookmarks (*.csv)", gqrxBookmarksText},
+};
+
+} // namespace
+
+QStringList memoryExportFilters()
+{
+    QStringList filters;
+    for (const FormatEntry &entry : Formats)
+        filters << QString::fromLatin1(entry.filter);
+    return filters;
+}
+
+QStringList memoryImportFilters()
+{
+    return {QStringLiteral("CSV files and Gqrx bookmarks (*.csv)"),
+            QStringLiteral("All files (*)")};
+}
+
+MemoryReading readMemories(const QByteArray &text)
+{
+    return looksLikeGqrxBookmarks(text) ? readGqrxBookmarks(text) : readCsvMemories(text);
+}
+
+QByteArray memoriesText(MemoryFormat format, const QList<Memory> &memories)
+{
+    for (const FormatEntry &entry : Formats) {
+        if (entry.format == format)
+            return entry.text(memories);
+    }
+    return {};
+}
+
+std::optional<QByteArray> readMemoryFile(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return std::nullopt;
+    }
+    QByteArray text = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        *error = file.errorString();
+        return std::nullopt;
+    }
+    return text;
+}
+
+QString exportReport(const MemoryExport &exported)
+{
+    QString report = QStringLiteral("%1 exported.").arg(exported.memories.size());
+    if (exported.leftOut > 0)
+        report += QStringLiteral("\r%1 left out: their frequency could not be read.")
+                      .arg(exported.leftOut);
+    return report;
+}

@@ -1,0 +1,31 @@
+#include "gui/inputs/WheelStepper.h"
+
+#include <QWheelEvent>
+#include <QWidget>
+
+WheelStepper::WheelStepper(QWidget &widget, std::function<void(int)> step)
+    : QObject(&widget), step(std::move(step))
+{
+    widget.installEventFilter(this);
+}
+
+bool WheelStepper::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::Wheel)
+        return QObject::eventFilter(watched, event);
+    const auto *wheel = static_cast<QWheelEvent *>(event);
+    const int angle = wheel->angleDelta().y();
+    if (angle == 0)
+        return false; // a sideways wheel is not for stepping
+    // Turning back drops what was gathered the other way.
+    if ((pendingAngle > 0 && angle < 0) || (pendingAngle < 0 && angle > 0))
+        pendingAngle = 0;
+    pendingAngle += angle;
+    const int notches = pendingAngle / NotchAngle; // towards zero: a part stays pending
+    pendingAngle -= notches * NotchAngle;
+    if (notches != 0) {
+        const bool ctrl = wheel->modifiers().testFlag(Qt::ControlModifier);
+        step(ctrl ? notches * CtrlFactor : notches);
+    }
+    return true;
+}
