@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -19,6 +20,13 @@ QString caption()
 QString shown(QString message)
 {
     return message.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+}
+
+// "CSV files (*.csv)" gives "csv"; a filter without one pattern gives none.
+QString suffixOf(const QString &filter)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\(\\*\\.(\\w+)\\)"));
+    return pattern.match(filter).captured(1);
 }
 
 } // namespace
@@ -65,11 +73,17 @@ std::optional<QString> QtDialogs::askOpenFileName(const QString &title, const QS
 std::optional<FileChoice> QtDialogs::askSaveFileName(const QString &title,
                                                      const QStringList &filters)
 {
-    QString selected = filters.value(0);
-    const QString fileName = QFileDialog::getSaveFileName(
-        parent, title, QString(), filters.join(QStringLiteral(";;")), &selected);
-    if (fileName.isEmpty())
+    QFileDialog dialog(parent, title, QString(), filters.join(QStringLiteral(";;")));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without an extension gets the chosen format's own.
+    const auto takeSuffixOf = [&dialog](const QString &filter) {
+        dialog.setDefaultSuffix(suffixOf(filter));
+    };
+    takeSuffixOf(filters.value(0));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, takeSuffixOf);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return FileChoice{fileName,
-                      static_cast<int>(std::max<qsizetype>(0, filters.indexOf(selected)))};
+    return FileChoice{
+        dialog.selectedFiles().constFirst(),
+        static_cast<int>(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())))};
 }

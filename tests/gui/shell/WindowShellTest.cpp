@@ -5,11 +5,17 @@
 #include "gui/shell/AboutBox.h"
 #include "gui/shell/HelpViewer.h"
 #include "gui/shell/HintSwitch.h"
+#include "gui/shell/QtDialogs.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolTip>
@@ -31,6 +37,8 @@ private slots:
     void helpWindowClosesWithTheProgram();
     void programEndsWithItsMainWindowWhateverElseIsOpen();
     void aboutBoxIsShownModally();
+    void saveChoiceAddsTheFormatsExtension_data();
+    void saveChoiceAddsTheFormatsExtension();
 
 private:
     QMenu *popup() { return f->form->findChild<QMenu *>("PopupMenuMain"); }
@@ -236,6 +244,61 @@ void WindowShellTest::aboutBoxIsShownModally()
     QCOMPARE(product, QString("Program: QUILMO"));
     QCOMPARE(version, QString("Version:  1.02"));
     QCOMPARE(f->aboutBox().size(), QSize(288, 295));
+}
+
+void WindowShellTest::saveChoiceAddsTheFormatsExtension_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("downsInTypeBox");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<int>("format");
+
+    QTest::newRow("bare name") << "mem" << 0 << "mem.csv" << 0;
+    QTest::newRow("own extension kept") << "mem.txt" << 0 << "mem.txt" << 0;
+    QTest::newRow("second format") << "gqrx" << 1 << "gqrx.csv" << 1;
+}
+
+// The real file dialog, typed into as a user does.
+void WindowShellTest::saveChoiceAddsTheFormatsExtension()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, downsInTypeBox);
+    QFETCH(QString, chosen);
+    QFETCH(int, format);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    // The first dialog opens in the working folder: an empty one offers no completions.
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    bool answered = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        auto *types = dialog ? dialog->findChild<QComboBox *>("fileTypeCombo") : nullptr;
+        auto *name = dialog ? dialog->findChild<QLineEdit *>("fileNameEdit") : nullptr;
+        if (!types || !name) {
+            if (dialog)
+                dialog->reject();
+            return;
+        }
+        types->setFocus();
+        for (int i = 0; i < downsInTypeBox; ++i)
+            QTest::keyClick(types, Qt::Key_Down);
+        name->setFocus();
+        QTest::keyClicks(name, typed);
+        QTest::keyClick(name, Qt::Key_Return);
+        answered = true;
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    QtDialogs dialogs;
+    const std::optional<FileChoice> choice =
+        dialogs.askSaveFileName("Export", {"CSV files (*.csv)", "Gqrx bookmarks (*.csv)"});
+    QDir::setCurrent(before);
+    QVERIFY(answered);
+    QVERIFY(choice);
+    QCOMPARE(QFileInfo(choice->fileName).fileName(), chosen);
+    QCOMPARE(choice->filter, format);
 }
 
 QTEST_MAIN(WindowShellTest)
