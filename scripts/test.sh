@@ -4,7 +4,8 @@
 # with the address and undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh desktop-file-utils appstream dpkg-dev libxml2-utils procps
+scripts/setup.sh desktop-file-utils appstream dpkg-dev libxml2-utils procps \
+    qemu-system-x86 busybox-static cpio  # the ppdev check in a virtual machine (label vm)
 
 scripts/build.sh build -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
@@ -13,4 +14,5 @@ scripts/check-install.sh build
 scripts/build.sh build-sanitize -DQUILMO_SANITIZE=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-(cd build-sanitize && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
+# The ppdev check in a virtual machine (label vm) proves the driver path; once is enough.
+(cd build-sanitize && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" -LE vm)

@@ -116,9 +116,10 @@ std::unique_ptr<PpdevPort> PpdevPort::open(const QString &path, QString &problem
 
 PpdevPort::PpdevPort(const QString &path, int fd) : path(path), fd(fd) {}
 
+// No PPRELEASE: it waits for ppdev's one mutex, which another process sleeping in PPCLAIM
+// holds, and could never return. Closing releases the claim without that mutex.
 PpdevPort::~PpdevPort()
 {
-    ioctl(fd, PPRELEASE);
     ::close(fd);
 }
 
