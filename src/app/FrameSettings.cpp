@@ -1,8 +1,8 @@
 #include "app/FrameSettings.h"
 
 #include "core/chip/DdsChip.h"
-#include "core/chip/LptPorts.h"
 #include "core/files/IniFile.h"
+#include "core/ports/LptPorts.h"
 #include "gui/inputs/RadioGroup.h"
 #include "gui/shell/HintSwitch.h"
 

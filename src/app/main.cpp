@@ -1,8 +1,8 @@
 #include "app/MainForm.h"
+#include "app/TerminationSignals.h"
+#include "core/ports/LptPorts.h"
 #include "gui/shell/QtDialogs.h"
 #include "gui/shell/QtModalRunner.h"
-#include "app/TerminationSignals.h"
-#include "core/chip/LptPorts.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -1,10 +1,10 @@
 #include "RecordingPort.h"
 #include "core/chip/DdsChip.h"
-#include "core/chip/FtdiAddress.h"
-#include "core/chip/FtdiBus.h"
-#include "core/chip/FtdiPort.h"
-#include "core/chip/GpioLines.h"
-#include "core/chip/GpioPort.h"
+#include "core/ports/FtdiAddress.h"
+#include "core/ports/FtdiBus.h"
+#include "core/ports/FtdiPort.h"
+#include "core/ports/GpioLines.h"
+#include "core/ports/GpioPort.h"
 
 #include <benchmark/benchmark.h>
 

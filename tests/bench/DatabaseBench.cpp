@@ -3,8 +3,8 @@
 #include "FakeDialogs.h"
 #include "FakeModalRunner.h"
 #include "app/MainForm.h"
-#include "core/chip/LptPorts.h"
-#include "core/chip/SimulatedChip.h"
+#include "core/ports/LptPorts.h"
+#include "core/ports/SimulatedChip.h"
 #include "gui/database/FrequencyDataBase.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/chip/SimulatedChip.h"
+#include "core/ports/SimulatedChip.h"
 
 #include <QByteArray>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/chip/GpioLines.h"
+#include "core/ports/GpioLines.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/chip/PortDevice.h"
 #include "core/chip/PortOutput.h"
+#include "core/ports/PortDevice.h"
 
 #include <QByteArray>
 

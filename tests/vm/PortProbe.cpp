@@ -1,4 +1,4 @@
-#include "core/chip/LptPorts.h"
+#include "core/ports/LptPorts.h"
 
 #include <QCoreApplication>
 #include <QStringList>

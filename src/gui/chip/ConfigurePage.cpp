@@ -2,7 +2,7 @@
 
 #include "core/Dialogs.h"
 #include "core/chip/DdsChip.h"
-#include "core/chip/LptPorts.h"
+#include "core/ports/LptPorts.h"
 #include "core/tuning/NumberConverter.h"
 #include "gui/chip/CalibrationDialog.h"
 #include "gui/inputs/EnterEdit.h"

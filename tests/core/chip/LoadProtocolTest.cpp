@@ -1,7 +1,7 @@
 #include "QtPrinters.h"
 #include "RecordingPort.h"
 #include "core/chip/DdsChip.h"
-#include "core/chip/SimulatedChip.h"
+#include "core/ports/SimulatedChip.h"
 
 #include <gtest/gtest.h>
 

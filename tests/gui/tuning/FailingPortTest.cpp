@@ -1,7 +1,7 @@
 #include "FakeFtdiBus.h"
 #include "FakeGpioLines.h"
 #include "MainFormFixture.h"
-#include "core/chip/SimulatedChip.h"
+#include "core/ports/SimulatedChip.h"
 #include "gui/inputs/EnterComboBox.h"
 #include "gui/inputs/EnterEdit.h"
 #include "gui/inputs/KeySpeedButton.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/chip/FtdiBus.h"
+#include "core/ports/FtdiBus.h"
 
 struct ftdi_context;
 

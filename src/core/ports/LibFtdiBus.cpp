@@ -1,4 +1,4 @@
-#include "core/chip/LibFtdiBus.h"
+#include "core/ports/LibFtdiBus.h"
 
 #include <ftdi.h>
 

@@ -1,4 +1,4 @@
-#include "core/chip/LibGpiodLines.h"
+#include "core/ports/LibGpiodLines.h"
 
 #include <gpiod.h>
 

@@ -1,4 +1,4 @@
-#include "core/chip/SimulatedChip.h"
+#include "core/ports/SimulatedChip.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "core/chip/LptPorts.h"
+#include "core/ports/LptPorts.h"
 
 #include "core/chip/DdsChip.h"
-#include "core/chip/SimulatedChip.h"
+#include "core/ports/SimulatedChip.h"
 
 LptPorts::LptPorts(DeviceOpener opener) : opener(std::move(opener))
 {

@@ -1,12 +1,12 @@
-#include "core/chip/GpioPort.h"
+#include "core/ports/GpioPort.h"
 
 #include "DecodedChip.h"
 #include "FakeGpioLines.h"
 #include "QtPrinters.h"
 #include "RecordingPort.h"
 #include "core/chip/DdsChip.h"
-#include "core/chip/LptPorts.h"
-#include "core/chip/SimulatedChip.h"
+#include "core/ports/LptPorts.h"
+#include "core/ports/SimulatedChip.h"
 
 #include <gtest/gtest.h>
 

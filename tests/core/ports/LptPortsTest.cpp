@@ -1,10 +1,10 @@
-#include "core/chip/LptPorts.h"
+#include "core/ports/LptPorts.h"
 
 #include "QtPrinters.h"
 #include "RecordingPort.h"
 #include "core/chip/DdsChip.h"
-#include "core/chip/PpdevPort.h"
-#include "core/chip/SimulatedChip.h"
+#include "core/ports/PpdevPort.h"
+#include "core/ports/SimulatedChip.h"
 
 #include <QFile>
 #include <QTemporaryDir>

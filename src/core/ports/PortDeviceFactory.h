@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/chip/PortDevice.h"
+#include "core/ports/PortDevice.h"
 
 #include <functional>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "FakeFtdiBus.h"
 #include "FakeGpioLines.h"
 #include "QtPrinters.h"
-#include "core/chip/FtdiAddress.h"
-#include "core/chip/GpioAddress.h"
-#include "core/chip/PortDeviceFactory.h"
+#include "core/ports/FtdiAddress.h"
+#include "core/ports/GpioAddress.h"
+#include "core/ports/PortDeviceFactory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/chip/PpdevPort.h"
+#include "core/ports/PpdevPort.h"
 
 #include <fcntl.h>
 #include <linux/ppdev.h>

@@ -1,4 +1,4 @@
-#include "core/chip/GpioAddress.h"
+#include "core/ports/GpioAddress.h"
 
 #include <QStringList>
 

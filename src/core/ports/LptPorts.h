@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/chip/PortDeviceFactory.h"
 #include "core/chip/PortOutput.h"
+#include "core/ports/PortDeviceFactory.h"
 
 #include <array>
 #include <functional>

@@ -1,14 +1,14 @@
-#include "core/chip/PortDeviceFactory.h"
+#include "core/ports/PortDeviceFactory.h"
 
-#include "core/chip/FtdiAddress.h"
-#include "core/chip/FtdiPort.h"
-#include "core/chip/GpioAddress.h"
-#include "core/chip/GpioPort.h"
-#include "core/chip/LibFtdiBus.h"
-#include "core/chip/LibGpiodLines.h"
-#include "core/chip/PpdevPort.h"
-#include "core/chip/SimulatedChip.h"
-#include "core/chip/TraceFilePort.h"
+#include "core/ports/FtdiAddress.h"
+#include "core/ports/FtdiPort.h"
+#include "core/ports/GpioAddress.h"
+#include "core/ports/GpioPort.h"
+#include "core/ports/LibFtdiBus.h"
+#include "core/ports/LibGpiodLines.h"
+#include "core/ports/PpdevPort.h"
+#include "core/ports/SimulatedChip.h"
+#include "core/ports/TraceFilePort.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

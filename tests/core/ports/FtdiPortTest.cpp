@@ -1,11 +1,11 @@
-#include "core/chip/FtdiPort.h"
+#include "core/ports/FtdiPort.h"
 
 #include "DecodedChip.h"
 #include "FakeFtdiBus.h"
 #include "QtPrinters.h"
 #include "core/chip/DdsChip.h"
-#include "core/chip/LptPorts.h"
-#include "core/chip/SimulatedChip.h"
+#include "core/ports/LptPorts.h"
+#include "core/ports/SimulatedChip.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "core/chip/GpioPort.h"
+#include "core/ports/GpioPort.h"
 
-#include "core/chip/GpioLines.h"
+#include "core/ports/GpioLines.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,7 +1,7 @@
-#include "core/chip/FtdiPort.h"
+#include "core/ports/FtdiPort.h"
 
-#include "core/chip/FtdiAddress.h"
-#include "core/chip/FtdiBus.h"
+#include "core/ports/FtdiAddress.h"
+#include "core/ports/FtdiBus.h"
 
 #include <array>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/chip/GpioAddress.h"
-#include "core/chip/PortDevice.h"
+#include "core/ports/GpioAddress.h"
+#include "core/ports/PortDevice.h"
 
 #include <memory>
 

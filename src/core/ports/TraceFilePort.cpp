@@ -1,4 +1,4 @@
-#include "core/chip/TraceFilePort.h"
+#include "core/ports/TraceFilePort.h"
 
 std::unique_ptr<TraceFilePort> TraceFilePort::open(const QString &path, QString &error)
 {

@@ -1,4 +1,4 @@
-#include "core/chip/FtdiAddress.h"
+#include "core/ports/FtdiAddress.h"
 
 #include <QStringList>
 
