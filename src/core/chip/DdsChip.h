@@ -35,6 +35,8 @@ public:
     explicit TDdsChip(QChar decimalSeparator, PortOutput *output = nullptr,
                       QObject *owner = nullptr);
 
+    QChar DecimalSeparator() const { return decimalSeparator; }
+
     // Printer-port load protocol.
     void SetLptPort(int portNumber);
     void WritePortByte(quint8 value);

@@ -19,7 +19,7 @@ QuartzCalibration refused(const QString &message)
 } // namespace
 
 QuartzCalibration QuartzCalibration::compute(long double quartz, const QString &setText,
-                                             const QString &measuredText)
+                                             const QString &measuredText, QChar decimalSeparator)
 {
     const std::optional<long double> set = NumberConverter::decimalOf(setText);
     const std::optional<long double> measured = NumberConverter::decimalOf(measuredText);
@@ -39,9 +39,11 @@ QuartzCalibration QuartzCalibration::compute(long double quartz, const QString &
     if (std::fabs(ppm) > MaxPpm)
         return refused(QStringLiteral("A correction of %1 ppm is beyond ±%2 ppm: check the "
                                       "frequencies entered. The quartz stays as it was.")
-                           .arg(static_cast<double>(ppm), 0, 'f', 1)
+                           .arg(QString::number(static_cast<double>(ppm), 'f', 1)
+                                    .replace(QLatin1Char('.'), decimalSeparator))
                            .arg(static_cast<int>(MaxPpm)));
     if (*shown < QuartzMin || *shown > QuartzMax)
-        return refused(QStringLiteral("The corrected quartz lies outside 0.001..900000 kHz."));
+        return refused(QStringLiteral("The corrected quartz lies outside %1..900000 kHz.")
+                           .arg(formatFrequency(QuartzMin, decimalSeparator)));
     return {QuartzCorrection{*shown, ppm}, {}};
 }

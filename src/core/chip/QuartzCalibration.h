@@ -18,7 +18,8 @@ struct QuartzCalibration {
     std::optional<QuartzCorrection> correction;
     QString refusal;
 
-    // The texts as typed (a comma or a point as decimal separator); frequencies in kHz.
+    // The texts as typed (a comma or a point as decimal separator); frequencies in kHz. The
+    // refusals write numbers with the given separator.
     static QuartzCalibration compute(long double quartz, const QString &setText,
-                                     const QString &measuredText);
+                                     const QString &measuredText, QChar decimalSeparator);
 };

@@ -79,9 +79,13 @@ QString problemText(const QString &name, const QString &happened, const QString 
 
 } // namespace
 
-std::unique_ptr<FtdiPort> FtdiPort::open(const QString &name, const FtdiAddress &address,
+std::unique_ptr<FtdiPort> FtdiPort::open(const QString &value, const FtdiAddress &address,
                                          std::unique_ptr<FtdiBus> bus, QString &problem)
 {
+    // A bare "ftdi:" names no adapter of its own: a failure says which ones it takes.
+    const QString name = address.vendor == 0 && address.serial.isEmpty()
+                             ? QStringLiteral("%1 (any FT232R, FT232H or FT2232)").arg(value)
+                             : value;
     const QByteArray serial = address.serial.toUtf8();
     int rc = NotFound;
     for (const Candidate &candidate : candidatesFor(address)) {
@@ -98,7 +102,7 @@ std::unique_ptr<FtdiPort> FtdiPort::open(const QString &name, const FtdiAddress 
                               bus->errorString(), remedyFor(0));
         return nullptr;
     }
-    return std::unique_ptr<FtdiPort>(new FtdiPort(name, std::move(bus)));
+    return std::unique_ptr<FtdiPort>(new FtdiPort(value, std::move(bus)));
 }
 
 FtdiPort::FtdiPort(const QString &name, std::unique_ptr<FtdiBus> bus)

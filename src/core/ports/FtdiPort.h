@@ -21,9 +21,9 @@ public:
     static constexpr int BitbangBaud = 9600;
     static constexpr quint8 DataLines = 0x0F;
 
-    // Opens the adapter that the address picks (name is the "[PORT]" value, for messages);
+    // Opens the adapter that the address picks (value is the "[PORT]" value, for messages);
     // null with a message for the user when that fails.
-    static std::unique_ptr<FtdiPort> open(const QString &name, const FtdiAddress &address,
+    static std::unique_ptr<FtdiPort> open(const QString &value, const FtdiAddress &address,
                                           std::unique_ptr<FtdiBus> bus, QString &problem);
     ~FtdiPort() override;
 

@@ -68,8 +68,8 @@ CalibrationDialog::CalibrationDialog(const TDdsChip &chip, Dialogs &dialogs, QWi
 
 QuartzCalibration CalibrationDialog::calibration() const
 {
-    return QuartzCalibration::compute(chip.Quartz(), EditSetFrequency->text(),
-                                      EditMeasured->text());
+    return QuartzCalibration::compute(chip.Quartz(), EditSetFrequency->text(), EditMeasured->text(),
+                                      chip.DecimalSeparator());
 }
 
 void CalibrationDialog::showCorrection()

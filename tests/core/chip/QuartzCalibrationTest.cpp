@@ -34,8 +34,8 @@ TEST(QuartzCalibration, CorrectsTheQuartzOrRefusesWithAReason)
         {"negative measured", "7000", "-7000", 0, 0, "measured frequency must be above 0"},
     };
     for (const auto &c : cases) {
-        const QuartzCalibration result = QuartzCalibration::compute(55000, QString::fromUtf8(c.set),
-                                                                    QString::fromUtf8(c.measured));
+        const QuartzCalibration result = QuartzCalibration::compute(
+            55000, QString::fromUtf8(c.set), QString::fromUtf8(c.measured), '.');
         if (c.refusal) {
             EXPECT_FALSE(result.correction) << c.name;
             EXPECT_TRUE(result.refusal.contains(QString::fromUtf8(c.refusal)))
@@ -47,6 +47,16 @@ TEST(QuartzCalibration, CorrectsTheQuartzOrRefusesWithAReason)
                     1e-9)
             << c.name;
         EXPECT_NEAR(static_cast<double>(result.correction->ppm), c.ppm, 0.01) << c.name;
+    }
+}
+
+TEST(QuartzCalibration, RefusalWritesTheCorrectionWithTheLocalesSeparator)
+{
+    for (const QChar separator : {QChar(','), QChar('.')}) {
+        const QString refusal =
+            QuartzCalibration::compute(55000, "1000", "998.9", separator).refusal;
+        EXPECT_TRUE(refusal.contains(QString("1101") + separator + "2 ppm"))
+            << refusal.toStdString();
     }
 }
 

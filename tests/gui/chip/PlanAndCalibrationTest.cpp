@@ -314,7 +314,7 @@ void PlanAndCalibrationTest::calibration_data()
     QTest::newRow("beyond 1000 ppm")
         << "7000"
         << "6990" << true << ""
-        << "A correction of 1430.6 ppm is beyond ±1000 ppm: check the frequencies entered. The "
+        << "A correction of 1430,6 ppm is beyond ±1000 ppm: check the frequencies entered. The "
            "quartz stays as it was."
         << "55000,000";
     QTest::newRow("cancelled") << "7000"
