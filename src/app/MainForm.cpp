@@ -11,6 +11,7 @@
 #include "gui/bands/FormEditBands.h"
 #include "gui/chip/ConfigurePage.h"
 #include "gui/database/FrequencyDataBase.h"
+#include "gui/inputs/AltTypingGuard.h"
 #include "gui/inputs/EnterComboBox.h"
 #include "gui/inputs/PixelFont.h"
 #include "gui/inputs/PressGuard.h"
@@ -78,6 +79,7 @@ TMainForm::TMainForm(const MainFormContext &context, QWidget *parent)
     band->linkChip();
     new HintSwitch(this);
     new PressGuard(this);
+    new AltTypingGuard(this);
     FormCreate();
     createOtherWindows();
 }

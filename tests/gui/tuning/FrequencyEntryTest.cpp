@@ -7,6 +7,8 @@
 #include "gui/tuning/SweepControl.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -30,6 +32,8 @@ private slots:
     void menuBarTakesNoFocusFromTheField_data();
     void menuBarTakesNoFocusFromTheField();
     void exitByTheKeyboardCommitsNothing();
+    void altWithACharacterTypesNothing_data();
+    void altWithACharacterTypesNothing();
 
 private:
     TEnterEdit *freq1() { return f->find<TEnterEdit>("Freq1"); }
@@ -235,6 +239,46 @@ void FrequencyEntryTest::exitByTheKeyboardCommitsNothing()
     f->stop();
     QCOMPARE(f->loads(), loads);
     QVERIFY(f->readFile(".INI").contains("Freq1=3703,000\n"));
+}
+
+void FrequencyEntryTest::altWithACharacterTypesNothing_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("field");
+
+    QTest::newRow("Freq1") << 0 << "Freq1";
+    QTest::newRow("Freq0") << 0 << "Freq0";
+    QTest::newRow("band box") << 0 << "BandBox";
+    QTest::newRow("step box") << 0 << "StepBox";
+    QTest::newRow("quartz") << 1 << "EditQuartz";
+}
+
+// Alt+C names no menu or button: it types no "c". The same key without Alt does.
+void FrequencyEntryTest::altWithACharacterTypesNothing()
+{
+    QFETCH(int, page);
+    QFETCH(QString, field);
+    QVERIFY(f->clickTab(page));
+    auto *widget = f->find<QWidget>(field);
+    widget->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), widget);
+    const auto text = [widget] {
+        if (auto *box = qobject_cast<QComboBox *>(widget))
+            return box->currentText();
+        return static_cast<QLineEdit *>(widget)->text();
+    };
+    const QString before = text();
+    const int loads = f->loads();
+
+    QTest::keyClick(widget, Qt::Key_C, Qt::AltModifier);
+    QTest::keyClick(widget, Qt::Key_C, Qt::AltModifier | Qt::ShiftModifier);
+    QCOMPARE(text(), before);
+    QCOMPARE(f->loads(), loads);
+    QCOMPARE(f->dialogs.errors, QStringList());
+
+    QTest::keyClick(widget, Qt::Key_End);
+    QTest::keyClick(widget, Qt::Key_C);
+    QVERIFY2(text().endsWith(u'c'), qPrintable(text()));
 }
 
 QTEST_MAIN(FrequencyEntryTest)

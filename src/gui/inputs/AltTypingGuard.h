@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QObject>
+
+// Alt with a character key types nothing into a text field: a letter that names no menu or
+// button is no text, as on the program's platform. Qt would insert it. AltGr and Ctrl+Alt
+// still type, for the characters of keyboards that need them.
+class AltTypingGuard : public QObject {
+    Q_OBJECT
+public:
+    explicit AltTypingGuard(QObject *parent = nullptr);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
