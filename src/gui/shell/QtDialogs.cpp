@@ -1,13 +1,11 @@
 #include "gui/shell/QtDialogs.h"
 
+#include "gui/shell/FileChoiceDialog.h"
+
 #include <QApplication>
-#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QRegularExpression>
-
-#include <algorithm>
 
 namespace {
 
@@ -20,13 +18,6 @@ QString caption()
 QString shown(QString message)
 {
     return message.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-}
-
-// "CSV files (*.csv)" gives "csv"; a filter without one pattern gives none.
-QString suffixOf(const QString &filter)
-{
-    static const QRegularExpression pattern(QStringLiteral("\\(\\*\\.(\\w+)\\)"));
-    return pattern.match(filter).captured(1);
 }
 
 } // namespace
@@ -63,27 +54,17 @@ std::optional<QString> QtDialogs::askText(const QString &title, const QString &p
 
 std::optional<QString> QtDialogs::askOpenFileName(const QString &title, const QStringList &filters)
 {
-    const QString fileName =
-        QFileDialog::getOpenFileName(parent, title, QString(), filters.join(QStringLiteral(";;")));
-    if (fileName.isEmpty())
+    FileChoiceDialog dialog(parent, title, filters, QFileDialog::AcceptOpen);
+    if (dialog.exec() != QDialog::Accepted || dialog.chosenFile().isEmpty())
         return std::nullopt;
-    return fileName;
+    return dialog.chosenFile();
 }
 
 std::optional<FileChoice> QtDialogs::askSaveFileName(const QString &title,
                                                      const QStringList &filters)
 {
-    QFileDialog dialog(parent, title, QString(), filters.join(QStringLiteral(";;")));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // A name typed without an extension gets the chosen format's own.
-    const auto takeSuffixOf = [&dialog](const QString &filter) {
-        dialog.setDefaultSuffix(suffixOf(filter));
-    };
-    takeSuffixOf(filters.value(0));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, takeSuffixOf);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    FileChoiceDialog dialog(parent, title, filters, QFileDialog::AcceptSave);
+    if (dialog.exec() != QDialog::Accepted || dialog.chosenFile().isEmpty())
         return std::nullopt;
-    return FileChoice{
-        dialog.selectedFiles().constFirst(),
-        static_cast<int>(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())))};
+    return FileChoice{dialog.chosenFile(), dialog.chosenFilter()};
 }

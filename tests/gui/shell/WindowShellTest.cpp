@@ -3,15 +3,17 @@
 #include "gui/database/FrequencyDataBase.h"
 #include "gui/inputs/EnterEdit.h"
 #include "gui/shell/AboutBox.h"
+#include "gui/shell/FileChoiceDialog.h"
 #include "gui/shell/HelpViewer.h"
 #include "gui/shell/HintSwitch.h"
 #include "gui/shell/QtDialogs.h"
 
+#include <QAbstractFileIconProvider>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
@@ -39,6 +41,7 @@ private slots:
     void aboutBoxIsShownModally();
     void saveChoiceAddsTheFormatsExtension_data();
     void saveChoiceAddsTheFormatsExtension();
+    void fileDialogsTellTypesByNameWithoutReadingFiles();
 
 private:
     QMenu *popup() { return f->form->findChild<QMenu *>("PopupMenuMain"); }
@@ -299,6 +302,26 @@ void WindowShellTest::saveChoiceAddsTheFormatsExtension()
     QVERIFY(choice);
     QCOMPARE(QFileInfo(choice->fileName).fileName(), chosen);
     QCOMPARE(choice->filter, format);
+}
+
+// A file whose reading blocks (/proc/kmsg) froze the dialog that read it to tell its type.
+void WindowShellTest::fileDialogsTellTypesByNameWithoutReadingFiles()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString unnamed = folder.filePath("kmsg");
+    QFile file(unnamed);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.4\n"); // content that Qt's default would recognise
+    file.close();
+
+    for (const auto mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
+        FileChoiceDialog dialog(nullptr, "Import", {"CSV files (*.csv)"}, mode);
+        QVERIFY(dialog.iconProvider());
+        const QString type = dialog.iconProvider()->type(QFileInfo(unnamed));
+        QVERIFY2(!type.contains("PDF"), qPrintable(type));
+        QVERIFY(!dialog.iconProvider()->type(QFileInfo(folder.filePath("a.csv"))).isEmpty());
+    }
 }
 
 QTEST_MAIN(WindowShellTest)
