@@ -5,6 +5,7 @@
 #include "core/ports/LptPorts.h"
 #include "gui/inputs/RadioGroup.h"
 #include "gui/shell/HintSwitch.h"
+#include "gui/shell/WindowPlacement.h"
 
 #include <QAction>
 #include <QWidget>
@@ -23,7 +24,7 @@ bool FrameSettings::readPortAndPosition(const IniFile &ini)
     const int top = ini.readInteger(Settings::MainTop, -1);
     if (left == -1 || top == -1)
         return true;
-    window.move(left, top);
+    moveFrameTo(window, {left, top});
     return false;
 }
 

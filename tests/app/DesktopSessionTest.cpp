@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +29,8 @@ private slots:
     void listOpenedAndDismissedAppliesNothing();
     void wheelOverTheBoxesChangesNothing();
     void pressInTheTroughWithLettersInTheStepBoxGivesOneMessage();
+    void wheelOverFreq1StepsIt();
+    void windowReturnsWhereItWasLeft();
 
 private:
     QString xdo(const QStringList &arguments);
@@ -296,6 +299,38 @@ void DesktopSessionTest::pressInTheTroughWithLettersInTheStepBoxGivesOneMessage(
     QTest::qWait(1000);
     QCOMPARE(visibleWindows("^QUILMO$"), 0);
     QVERIFY(closeByWindowManager()); // and the program can be closed
+}
+
+void DesktopSessionTest::wheelOverFreq1StepsIt()
+{
+    startProgram();
+    movePage(143, 54); // over Freq1; the focus stays where it is
+    for (const char *notch : {"4", "4", "4", "5"})
+        xdo({"click", notch});
+    TDdsChip model(QLatin1Char(','), nullptr);
+    QTRY_COMPARE(decoded().reg(1).word, quint32(model.TuningWord(3705)));
+    QVERIFY(closeByWindowManager());
+    QVERIFY(settings().contains("Freq1=3705,000\n"));
+}
+
+// Under a window manager that puts the frame around the window, each start brought the window
+// back one title bar higher than it was left.
+void DesktopSessionTest::windowReturnsWhereItWasLeft()
+{
+    const auto placeOfLastRun = [this] {
+        const QRegularExpression place("mainLeft=(-?\\d+)\nmainTop=(-?\\d+)\n");
+        const QRegularExpressionMatch match = place.match(QString::fromUtf8(settings()));
+        return match.hasMatch() ? match.captured(1) + "," + match.captured(2) : QString();
+    };
+    startProgram();
+    QVERIFY(closeByWindowManager());
+    const QString first = placeOfLastRun();
+    QVERIFY(!first.isEmpty());
+    for (int run = 0; run < 2; ++run) {
+        startProgram();
+        QVERIFY(closeByWindowManager());
+        QCOMPARE(placeOfLastRun(), first);
+    }
 }
 
 QTEST_GUILESS_MAIN(DesktopSessionTest)

@@ -125,7 +125,7 @@ void TFrequencyDataBase::FormCreate()
     resize(placement.DbWidth != -1 ? placement.DbWidth : DesignedSize.width(),
            placement.DbHeight != -1 ? placement.DbHeight : DesignedSize.height());
     if (placement.DbPosition == DatabasePlacement::Designed) {
-        move(placement.DbLeft, placement.DbTop);
+        moveFrameTo(*this, {placement.DbLeft, placement.DbTop});
     } else {
         centreOnScreen(*this);
     }
