@@ -67,6 +67,8 @@ QString importReport(const StoringCount &count, const MemoryReading &reading)
                          .arg(count.added)
                          .arg(count.duplicates)
                          .arg(reading.refused);
+    if (reading.memories.isEmpty() && reading.refused == 0)
+        report += QStringLiteral("\rThe file holds no frequencies.");
     if (reading.refused > 0)
         report +=
             QStringLiteral("\rThe first refused line is line %1.").arg(reading.firstRefusedLine);

@@ -63,10 +63,13 @@ std::optional<QByteArray> readMemoryFile(const QString &path, QString *error)
     return text;
 }
 
-QString exportReport(const MemoryExport &exported)
+QString exportReport(const MemoryExport &exported, const QString &fileName)
 {
-    QString report = QStringLiteral("%1 exported.").arg(exported.memories.size());
-    if (exported.leftOut > 0)
+    QString report =
+        QStringLiteral("%1 exported to %2.").arg(exported.memories.size()).arg(fileName);
+    if (exported.leftOut == 1)
+        report += QStringLiteral("\r1 left out: its frequency could not be read.");
+    else if (exported.leftOut > 1)
         report += QStringLiteral("\r%1 left out: their frequency could not be read.")
                       .arg(exported.leftOut);
     return report;

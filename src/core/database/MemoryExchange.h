@@ -21,4 +21,4 @@ QByteArray memoriesText(MemoryFormat format, const QList<Memory> &memories);
 // The whole file, or nothing with the system's reason in error.
 std::optional<QByteArray> readMemoryFile(const QString &path, QString *error);
 
-QString exportReport(const MemoryExport &exported);
+QString exportReport(const MemoryExport &exported, const QString &fileName);

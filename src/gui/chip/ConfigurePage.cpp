@@ -9,6 +9,7 @@
 #include "gui/inputs/RadioGroup.h"
 #include "gui/shell/ModalRunner.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -45,6 +46,8 @@ TEnterEdit *edit(const QString &name, const QString &text, const QString &hint, 
 
 const QString Plus = QStringLiteral("+");
 const QString Minus = QString(QChar(0x2212));
+const QString PortDevicesHint =
+    QStringLiteral("The devices behind LPT1 and LPT2 (section PORT of the settings file)");
 
 QString rangeMessage(long double low, long double high)
 {
@@ -72,9 +75,8 @@ ConfigurePage::ConfigurePage(TDdsChip &chip, LptPorts &ports, const NumberConver
 
     LabelPortDevices = new QLabel(this);
     LabelPortDevices->setObjectName(QStringLiteral("LabelPortDevices"));
-    LabelPortDevices->setGeometry(8, 172, 360, 34);
-    LabelPortDevices->setToolTip(
-        QStringLiteral("The devices behind LPT1 and LPT2 (section PORT of the settings file)"));
+    LabelPortDevices->setGeometry(8, 172, 477, 34);
+    LabelPortDevices->setToolTip(PortDevicesHint);
 
     auto *panel4 = new QFrame(this);
     panel4->setObjectName(QStringLiteral("Panel4"));
@@ -83,19 +85,21 @@ ConfigurePage::ConfigurePage(TDdsChip &chip, LptPorts &ports, const NumberConver
     panel4->setGeometry(126, 8, 359, 132);
     buildChipSettings(panel4);
 
+    // Created left to right, the order the Tab key takes.
+    ButCalibrate = new QPushButton(QStringLiteral("Calibrate…"), this);
+    ButCalibrate->setObjectName(QStringLiteral("ButCalibrate"));
+    ButCalibrate->setToolTip(
+        QStringLiteral("Correct the quartz from a frequency set and the frequency measured"));
+    ButCalibrate->setGeometry(259, 148, 110, 27);
+    ButCalibrate->setAutoDefault(true);
+    connect(ButCalibrate, &QPushButton::clicked, this, &ConfigurePage::ButCalibrateClick);
+
     ButConfigNow = new QPushButton(QStringLiteral("Configure now"), this);
     ButConfigNow->setObjectName(QStringLiteral("ButConfigNow"));
     ButConfigNow->setToolTip(QStringLiteral("Let these settings take effect"));
     ButConfigNow->setGeometry(375, 148, 110, 27);
     ButConfigNow->setAutoDefault(true); // Enter clicks it while it has the focus
     connect(ButConfigNow, &QPushButton::clicked, this, &ConfigurePage::ButConfigNowClick);
-
-    ButCalibrate = new QPushButton(QStringLiteral("Calibrate…"), this);
-    ButCalibrate->setObjectName(QStringLiteral("ButCalibrate"));
-    ButCalibrate->setToolTip(
-        QStringLiteral("Correct the quartz from a frequency set and the frequency measured"));
-    ButCalibrate->setGeometry(259, 148, 110, 27);
-    connect(ButCalibrate, &QPushButton::clicked, this, &ConfigurePage::ButCalibrateClick);
 }
 
 void ConfigurePage::buildChipSettings(QWidget *panel)
@@ -167,6 +171,7 @@ void ConfigurePage::buildPlans(QWidget *panel)
                                         "the dial (a local oscillator at IF %1 RF)")
                              .arg(Minus));
         sign->setCheckable(true);
+        sign->setAutoDefault(true); // Enter toggles it, as Space does
         sign->setGeometry(26, y, 24, 21);
         connect(sign, &QPushButton::toggled, sign,
                 [sign](bool inverted) { sign->setText(inverted ? Minus : Plus); });
@@ -289,12 +294,15 @@ std::optional<FrequencyPlans> ConfigurePage::typedPlans() const
     return plans;
 }
 
-// The corrected quartz goes into the field and takes effect as if typed there.
+// The corrected quartz goes into the field and takes effect as if typed there. Only the quartz
+// changes: what the page holds and was not applied is dropped, as on leaving the page, since
+// the measurement was made with what the chip runs.
 void ConfigurePage::ButCalibrateClick()
 {
     CalibrationDialog dialog(chip, dialogs, this);
     if (modal.run(dialog) != QDialog::Accepted)
         return;
+    restoreSnapshot();
     EditQuartz->setText(chip.FreqToStr(dialog.correction().quartz));
     ButConfigNowClick();
 }
@@ -325,12 +333,19 @@ void ConfigurePage::restoreSnapshot()
     }
 }
 
+// A long device value is cut in its middle to fit the page; the hint shows it whole.
 void ConfigurePage::showPortDevices()
 {
     QStringList lines;
-    for (int port = 1; port <= LptPorts::Count; ++port)
+    QStringList shown;
+    const QFontMetrics metrics(LabelPortDevices->font());
+    for (int port = 1; port <= LptPorts::Count; ++port) {
         lines << QStringLiteral("LPT%1: %2").arg(port).arg(ports.describe(port));
-    LabelPortDevices->setText(lines.join(QLatin1Char('\n')));
+        shown << metrics.elidedText(lines.last(), Qt::ElideMiddle, LabelPortDevices->width());
+    }
+    LabelPortDevices->setText(shown.join(QLatin1Char('\n')));
+    LabelPortDevices->setToolTip(PortDevicesHint +
+                                 (shown == lines ? QString() : u'\n' + lines.join(u'\n')));
 }
 
 void ConfigurePage::showEvent(QShowEvent *event)

@@ -286,7 +286,7 @@ bool TFrequencyDataBase::ExportClick()
             QStringLiteral("The file %1 could not be written: %2.").arg(choice->fileName, error));
         return false;
     }
-    dialogs.showInformation(exportReport(exported));
+    dialogs.showInformation(exportReport(exported, choice->fileName));
     return true;
 }
 

@@ -239,13 +239,19 @@ TEST(DatabaseExport, ReadsEitherSeparatorAndLeavesOutLinesWithoutAFrequency)
 TEST(MemoryReports, SayWhatWasAddedSkippedAndRefused)
 {
     MemoryReading reading;
+    EXPECT_EQ(importReport({0, 0}, reading),
+              "0 added, 0 skipped as duplicates, 0 refused.\rThe file holds no frequencies.");
+    reading.memories = {{3700, "a"}, {3701, "b"}, {3702, "c"}, {3703, "d"}};
     EXPECT_EQ(importReport({3, 1}, reading), "3 added, 1 skipped as duplicates, 0 refused.");
     reading.refused = 2;
     reading.firstRefusedLine = 7;
     EXPECT_EQ(importReport({0, 0}, reading),
               "0 added, 0 skipped as duplicates, 2 refused.\rThe first refused line is line 7.");
-    EXPECT_EQ(exportReport({{{1, "a"}}, 0}), "1 exported.");
-    EXPECT_EQ(exportReport({{}, 2}), "0 exported.\r2 left out: their frequency could not be read.");
+    EXPECT_EQ(exportReport({{{1, "a"}}, 0}, "m.csv"), "1 exported to m.csv.");
+    EXPECT_EQ(exportReport({{{1, "a"}}, 1}, "m.csv"),
+              "1 exported to m.csv.\r1 left out: its frequency could not be read.");
+    EXPECT_EQ(exportReport({{}, 2}, "m.csv"),
+              "0 exported to m.csv.\r2 left out: their frequency could not be read.");
 }
 
 } // namespace

@@ -251,7 +251,7 @@ void ConfigurePageTest::enterOnTheFocusedButtonConfigures()
     page().EditQuartz->selectAll();
     QTest::keyClicks(page().EditQuartz, "12000");
     // Tab on from the quartz field until the button has the focus.
-    for (int i = 0; i < 10 && !page().ButConfigNow->hasFocus(); ++i)
+    for (int i = 0; i < 20 && !page().ButConfigNow->hasFocus(); ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(page().ButConfigNow->hasFocus());
     QTest::keyClick(page().ButConfigNow, Qt::Key_Return);

@@ -1,4 +1,5 @@
 #include "MainFormFixture.h"
+#include "core/ports/PortDeviceFactory.h"
 #include "gui/chip/CalibrationDialog.h"
 #include "gui/chip/ConfigurePage.h"
 #include "gui/inputs/EnterEdit.h"
@@ -52,6 +53,9 @@ private slots:
     void calibration_data();
     void calibration();
     void calibrationStartsFromTheChipFrequency();
+    void calibrationChangesOnlyTheQuartz();
+    void newButtonsAnswerTheKeyboard();
+    void longPortValueIsCutInItsMiddleAndWholeInTheHint();
 
 private:
     ConfigurePage &page() { return *f->form->findChild<ConfigurePage *>(); }
@@ -373,6 +377,71 @@ void PlanAndCalibrationTest::calibrationStartsFromTheChipFrequency()
     });
     QTest::mouseClick(page().ButCalibrate, Qt::LeftButton);
     QCOMPARE(prefilled, QString("12703,000"));
+}
+
+// Edits the page holds and has not applied were applied with the corrected quartz, and a typed
+// quartz was lost: the measurement was made with what the chip runs.
+void PlanAndCalibrationTest::calibrationChangesOnlyTheQuartz()
+{
+    f->start();
+    f->showActive();
+    QVERIFY(f->clickTab(PageBook::Configure));
+    typeInto(page().EditMultiplier[0], "2");
+    typeInto(page().EditQuartz, "50000");
+    f->modal.script.push_back([&](QDialog &dialog) {
+        auto &calibrate = static_cast<CalibrationDialog &>(dialog);
+        typeInto(calibrate.EditMeasured, "3703,037"); // 10 ppm fast
+        QTest::mouseClick(calibrate.ButtonOK, Qt::LeftButton);
+        return dialog.result();
+    });
+    QTest::mouseClick(page().ButCalibrate, Qt::LeftButton);
+
+    QCOMPARE(f->dialogs.errors, QStringList());
+    QCOMPARE(f->chip().FreqToStr(f->chip().Quartz()), QString("54999,450"));
+    QCOMPARE(f->chip().Plans().freq1.multiplier, 1);
+    QCOMPARE(page().EditMultiplier[0]->text(), QString("1"));
+}
+
+void PlanAndCalibrationTest::newButtonsAnswerTheKeyboard()
+{
+    f->start();
+    f->showActive();
+    QVERIFY(f->clickTab(PageBook::Configure));
+
+    // Left to right: Calibrate… comes before Configure now.
+    page().EditMultiplier[1]->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), page().EditMultiplier[1]);
+    QTest::keyClick(page().EditMultiplier[1], Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), page().ButCalibrate);
+    QTest::keyClick(page().ButCalibrate, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), page().ButConfigNow);
+
+    // Enter clicks a focused button, as Space does.
+    page().ButSign[0]->setFocus();
+    QTest::keyClick(page().ButSign[0], Qt::Key_Return);
+    QVERIFY(page().ButSign[0]->isChecked());
+    f->modal.script.push_back([](QDialog &) { return QDialog::Rejected; });
+    page().ButCalibrate->setFocus();
+    QTest::keyClick(page().ButCalibrate, Qt::Key_Return);
+    QCOMPARE(f->modal.shown, QStringList{"CalibrationDialog"});
+}
+
+void PlanAndCalibrationTest::longPortValueIsCutInItsMiddleAndWholeInTheHint()
+{
+    const QString trace = f->root + "/" + QString(120, u'x');
+    f->writeFile(".INI", "[PORT]\nLPT1=file:" + trace.toUtf8() + "\n");
+    f->opener = openPortDevice;
+    f->start();
+    f->showActive();
+    QVERIFY(f->clickTab(PageBook::Configure));
+    auto *label = f->find<QLabel>("LabelPortDevices");
+    const QStringList lines = label->text().split(u'\n');
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines[0].startsWith("LPT1: trace file ") && lines[0].contains(QChar(0x2026)),
+             qPrintable(lines[0]));
+    for (const QString &line : lines)
+        QVERIFY(label->fontMetrics().horizontalAdvance(line) <= label->width());
+    QVERIFY(label->toolTip().contains("LPT1: trace file " + trace));
 }
 
 QTEST_MAIN(PlanAndCalibrationTest)

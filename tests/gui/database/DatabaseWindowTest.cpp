@@ -507,7 +507,8 @@ void DatabaseWindowTest::exportWritesTheChosenFormatAndChangesNothing()
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), expected);
     QCOMPARE(f->dialogs.informations,
-             QStringList("3 exported.\r1 left out: their frequency could not be read."));
+             QStringList("3 exported to " + outsideFile("out.csv") +
+                         ".\r1 left out: its frequency could not be read."));
     QCOMPARE(lines(), before);
     QVERIFY(!db().Changed());
 
