@@ -2,6 +2,7 @@
 
 #include "DecodedChip.h"
 #include "FakeFtdiBus.h"
+#include "OneProblem.h"
 #include "QtPrinters.h"
 #include "core/chip/DdsChip.h"
 #include "core/ports/LptPorts.h"
@@ -120,11 +121,9 @@ TEST_P(FtdiFailure, IsReportedOnceWithItsRemedyAndTheSimulatedChipTakesOver)
         under.chip.SetFrequency1(3700 + i);
 
     EXPECT_EQ(under.openings, 1);
-    ASSERT_EQ(under.problems.size(), 1);
-    for (const QString &part : c.expected)
-        EXPECT_TRUE(under.problems.front().contains(part))
-            << "no \"" << part.toStdString() << "\" in " << under.problems.front().toStdString();
-    EXPECT_TRUE(under.problems.front().contains("simulated chip"));
+    expectOneProblemSaying(under.problems, c.expected);
+    if (HasFatalFailure())
+        return;
     EXPECT_TRUE(under.ftdi.writes.empty());
     EXPECT_EQ(under.ftdi.closed, 1) << "the adapter is let go at once";
     const SimulatedChip *simulated = under.ports.simulation(1);

@@ -2,6 +2,7 @@
 
 #include "DecodedChip.h"
 #include "FakeGpioLines.h"
+#include "OneProblem.h"
 #include "QtPrinters.h"
 #include "RecordingPort.h"
 #include "core/chip/DdsChip.h"
@@ -106,11 +107,9 @@ TEST_P(GpioFailure, IsReportedOnceWithItsRemedyAndTheSimulatedChipTakesOver)
         under.chip->SetFrequency1(3700 + i);
 
     EXPECT_EQ(under.openings, 1);
-    ASSERT_EQ(under.problems.size(), 1);
-    for (const QString &part : c.expected)
-        EXPECT_TRUE(under.problems.front().contains(part))
-            << "no \"" << part.toStdString() << "\" in " << under.problems.front().toStdString();
-    EXPECT_TRUE(under.problems.front().contains("simulated chip"));
+    expectOneProblemSaying(under.problems, c.expected);
+    if (HasFatalFailure())
+        return;
     EXPECT_TRUE(under.gpio.values.empty());
     EXPECT_FALSE(under.gpio.calls.contains("release")) << "nothing was requested";
     EXPECT_EQ(under.gpio.destroyed, 1) << "the chip is closed at once";
