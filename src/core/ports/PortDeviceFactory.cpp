@@ -79,30 +79,41 @@ PortDeviceOpening notUnderstood(const QString &name, const QString &forms)
     return opening;
 }
 
-PortDeviceOpening openFtdi(const QString &name, const AdapterLibraries &libraries)
+// An adapter's value is read into its address first; one that names no adapter reaches no
+// library.
+template <typename Address, typename Open>
+PortDeviceOpening openAdapter(const QString &name, const QString &forms, Open open)
 {
-    const std::optional<FtdiAddress> address = FtdiAddress::parse(name);
+    const std::optional<Address> address = Address::parse(name);
     if (!address)
-        return notUnderstood(name, QStringLiteral("ftdi:, ftdi:SERIAL or ftdi:VID:PID[:INDEX] "
-                                                  "with VID and PID in hex, as ftdi:0403:6001"));
+        return notUnderstood(name, forms);
     PortDeviceOpening opening;
-    opening.device = FtdiPort::open(name, *address, libraries.ftdi(), opening.problem);
+    opening.device = open(*address, opening.problem);
     if (!opening.device)
         opening.note = QStringLiteral("%1 cannot be used").arg(name);
     return opening;
 }
 
+PortDeviceOpening openFtdi(const QString &name, const AdapterLibraries &libraries)
+{
+    return openAdapter<FtdiAddress>(
+        name,
+        QStringLiteral("ftdi:, ftdi:SERIAL or ftdi:VID:PID[:INDEX] with VID and PID in hex, as "
+                       "ftdi:0403:6001"),
+        [&](const FtdiAddress &address, QString &problem) {
+            return FtdiPort::open(name, address, libraries.ftdi(), problem);
+        });
+}
+
 PortDeviceOpening openGpio(const QString &name, const AdapterLibraries &libraries)
 {
-    const std::optional<GpioAddress> address = GpioAddress::parse(name);
-    if (!address)
-        return notUnderstood(name, QStringLiteral("gpio:CHIP:L0,L1,L2,L3 with four different "
-                                                  "line numbers, as gpio:gpiochip0:17,27,22,23"));
-    PortDeviceOpening opening;
-    opening.device = GpioPort::open(*address, libraries.gpio(), opening.problem);
-    if (!opening.device)
-        opening.note = QStringLiteral("%1 cannot be used").arg(name);
-    return opening;
+    return openAdapter<GpioAddress>(
+        name,
+        QStringLiteral("gpio:CHIP:L0,L1,L2,L3 with four different line numbers, as "
+                       "gpio:gpiochip0:17,27,22,23"),
+        [&](const GpioAddress &address, QString &problem) {
+            return GpioPort::open(address, libraries.gpio(), problem);
+        });
 }
 
 PortDeviceOpening openTrace(const QString &name, const AdapterLibraries &)
