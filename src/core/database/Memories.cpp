@@ -50,7 +50,10 @@ StoringCount storeMemories(QStringList &lines, const QList<Memory> &memories,
 {
     StoringCount count;
     for (const Memory &memory : memories) {
-        const QString line = databaseLine(frequencyText(memory.frequency), memory.name);
+        // In the form a load of the saved file gives it, so that importing the same file again
+        // after Save and Load finds every entry present.
+        const QString line =
+            normalisedDatabaseLine(databaseLine(frequencyText(memory.frequency), memory.name));
         if (const std::optional<qsizetype> row = storingRow(lines, line)) {
             lines.insert(*row, line);
             ++count.added;

@@ -2,8 +2,12 @@
 
 #include "QtPrinters.h"
 #include "core/database/CsvMemories.h"
+#include "core/database/DatabaseFile.h"
 #include "core/database/DatabaseText.h"
 #include "core/database/GqrxBookmarks.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -224,6 +228,24 @@ TEST(StoringMemories, FollowsTheRuleOfStoringInEitherSeparator)
                                databaseLine(text(14074), "FT8")}));
         EXPECT_EQ(lines[3].size(), FrequencyFieldWidth + 3 + MaxDescriptionLength);
     }
+}
+
+// Names with blanks before them or none at all came back from a saved file in another form, and
+// the same import then added them again.
+TEST(StoringMemories, FindsItsEntriesAgainAfterSaveAndLoad)
+{
+    const Memories imported{{6003, " lead blank"}, {6006, ""}, {6009, "  "}, {6012, "x "}};
+    QStringList lines;
+    EXPECT_EQ(storeMemories(lines, imported, withComma).added, 4);
+
+    const QString file = QDir(QDir::tempPath()).filePath("quilmo-store-again.DB");
+    ASSERT_TRUE(writeDatabaseFile(file, lines, nullptr));
+    QStringList loaded = readDatabaseFile(file).lines;
+    QFile::remove(file);
+    EXPECT_EQ(loaded, lines);
+    const StoringCount again = storeMemories(loaded, imported, withComma);
+    EXPECT_EQ(again.added, 0);
+    EXPECT_EQ(again.duplicates, 4);
 }
 
 TEST(DatabaseExport, ReadsEitherSeparatorAndLeavesOutLinesWithoutAFrequency)
