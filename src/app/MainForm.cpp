@@ -66,6 +66,7 @@ TMainForm::TMainForm(const MainFormContext &context, QWidget *parent)
     entry = new FrequencyEntry(*chip, numbers, *ddsPage, this);
     sweep = new SweepControl(*chip, numbers, *ddsPage, *preferencesPage, *entry, this);
     band = new BandControl(*chip, dialogs, *ddsPage, *entry, *sweep, this);
+    connect(configurePage, &ConfigurePage::TuningToKeep, band, &BandControl::KeepTuning);
     remote = new RemoteControl(*chip, *entry, *sweep, *ddsPage->BandBox, *preferencesPage, dialogs,
                                this);
     chipSettings =

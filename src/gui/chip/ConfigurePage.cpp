@@ -302,9 +302,14 @@ void ConfigurePage::ButCalibrateClick()
     CalibrationDialog dialog(chip, dialogs, this);
     if (modal.run(dialog) != QDialog::Accepted)
         return;
+    const long double userMin = chip.GetUserMin();
+    const long double userMax = chip.GetUserMax();
+    const long double freq1 = chip.Frequency1();
+    const long double freq0 = chip.Frequency0();
     restoreSnapshot();
     EditQuartz->setText(chip.FreqToStr(dialog.correction().quartz));
     ButConfigNowClick();
+    emit TuningToKeep(userMin, userMax, freq1, freq0);
 }
 
 void ConfigurePage::takeSnapshot()

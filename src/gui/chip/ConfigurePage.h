@@ -54,6 +54,12 @@ public:
     void ButConfigNowClick();
     void ButCalibrateClick();
 
+signals:
+    // A calibration applied a new quartz, which opens the band to the hardware range as any
+    // Configure now does; the band and the frequencies it had are to be tuned again.
+    void TuningToKeep(long double userMin, long double userMax, long double freq1,
+                      long double freq0);
+
 protected:
     void showEvent(QShowEvent *event) override;
 

@@ -99,6 +99,14 @@ void BandControl::FreqScrollBarScroll()
     slider.setValue(position);
 }
 
+void BandControl::KeepTuning(long double userMin, long double userMax, long double freq1,
+                             long double freq0)
+{
+    chip.SetUserLimits(userMin, userMax);
+    entry.TuneFreq1(freq1);
+    chip.SetFrequency0(freq0);
+}
+
 void BandControl::setBandBoxColour(const QColor &colour)
 {
     QPalette palette = page.BandBox->palette();

@@ -24,6 +24,8 @@ public:
     void BandBoxExit();
     void BandBoxKeyDown(int key);
     void FreqScrollBarScroll();
+    // The band and both frequencies again, as far as the hardware range holds them.
+    void KeepTuning(long double userMin, long double userMax, long double freq1, long double freq0);
 
 private:
     void setBandBoxColour(const QColor &colour);

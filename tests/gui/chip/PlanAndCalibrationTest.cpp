@@ -2,12 +2,14 @@
 #include "core/ports/PortDeviceFactory.h"
 #include "gui/chip/CalibrationDialog.h"
 #include "gui/chip/ConfigurePage.h"
+#include "gui/inputs/EnterComboBox.h"
 #include "gui/inputs/EnterEdit.h"
 #include "gui/shell/PageBook.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <cmath>
 
@@ -54,6 +56,7 @@ private slots:
     void calibration();
     void calibrationStartsFromTheChipFrequency();
     void calibrationChangesOnlyTheQuartz();
+    void calibrationKeepsTheBandAndTheFrequencies();
     void newButtonsAnswerTheKeyboard();
     void longPortValueIsCutInItsMiddleAndWholeInTheHint();
 
@@ -400,6 +403,37 @@ void PlanAndCalibrationTest::calibrationChangesOnlyTheQuartz()
     QCOMPARE(f->chip().FreqToStr(f->chip().Quartz()), QString("54999,450"));
     QCOMPARE(f->chip().Plans().freq1.multiplier, 1);
     QCOMPARE(page().EditMultiplier[0]->text(), QString("1"));
+}
+
+// The new quartz opens the band to the hardware range, as every Configure now does; the
+// frequency just measured is where the user wants the chip, now right.
+void PlanAndCalibrationTest::calibrationKeepsTheBandAndTheFrequencies()
+{
+    f->start();
+    f->showActive();
+    QVERIFY(f->clickTab(PageBook::DdsControl));
+    auto *bandBox = f->find<TEnterComboBox>("BandBox");
+    typeInto(bandBox->lineEdit(), "7000-7200");
+    QTest::keyClick(bandBox, Qt::Key_Return);
+    tune("Freq1", "7000");
+    tune("Freq0", "7100");
+    QVERIFY(f->clickTab(PageBook::Configure));
+    f->modal.script.push_back([&](QDialog &dialog) {
+        auto &calibrate = static_cast<CalibrationDialog &>(dialog);
+        typeInto(calibrate.EditMeasured, "7000,070");
+        QTest::mouseClick(calibrate.ButtonOK, Qt::LeftButton);
+        return dialog.result();
+    });
+    QTest::mouseClick(page().ButCalibrate, Qt::LeftButton);
+
+    QCOMPARE(f->dialogs.errors, QStringList());
+    QCOMPARE(f->chip().FreqToStr(f->chip().Quartz()), QString("54999,450"));
+    QCOMPARE(bandBox->currentText(), QString("7000-7200"));
+    QCOMPARE(f->find<TEnterEdit>("Freq1")->text(), QString("7000,000"));
+    QCOMPARE(f->find<TEnterEdit>("Freq0")->text(), QString("7100,000"));
+    QCOMPARE(f->find<QScrollBar>("FreqScrollBar")->value(), 0);
+    QCOMPARE(f->decoded().reg(1).word, quint32(f->chip().TuningWord(7000)));
+    QCOMPARE(f->decoded().reg(0).word, quint32(f->chip().TuningWord(7100)));
 }
 
 void PlanAndCalibrationTest::newButtonsAnswerTheKeyboard()
