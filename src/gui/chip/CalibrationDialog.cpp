@@ -38,6 +38,9 @@ CalibrationDialog::CalibrationDialog(const TDdsChip &chip, Dialogs &dialogs, QWi
                        QStringLiteral("The frequency a counter or a zero beat shows"), this);
     LabelCorrection = new QLabel(this);
     LabelCorrection->setObjectName(QStringLiteral("LabelCorrection"));
+    // Room for the widest correction, so that the dialog keeps its size while one types.
+    LabelCorrection->setMinimumWidth(LabelCorrection->fontMetrics().horizontalAdvance(
+        QStringLiteral("900000,000 kHz (-1000,000 ppm)")));
 
     auto *fields = new QFormLayout;
     fields->addRow(QStringLiteral("Chip set to (kHz)"), EditSetFrequency);
@@ -55,6 +58,7 @@ CalibrationDialog::CalibrationDialog(const TDdsChip &chip, Dialogs &dialogs, QWi
     buttons->addWidget(ButtonCancel);
 
     auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(fields);
     layout->addLayout(buttons);
 
