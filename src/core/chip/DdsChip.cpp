@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr long double QuartzMin = 0.001L;
-constexpr long double QuartzMax = 900000;
 constexpr long double MinimumBandWidth = 0.001L;
 constexpr long double HardwareMaxFactor = 0.4L;
 

@@ -28,6 +28,8 @@ public:
     static constexpr quint16 Lpt1Address = 0x378;
     static constexpr quint16 Lpt2Address = 0x37C;
     static constexpr quint8 InitialPortShadow = 0x60;
+    static constexpr long double QuartzMin = 0.001L;
+    static constexpr long double QuartzMax = 900000;
     static constexpr qint32 MinDivider = 1;
     static constexpr qint32 MaxDivider = 128;
 

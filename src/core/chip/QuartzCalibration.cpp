@@ -1,5 +1,6 @@
 #include "core/chip/QuartzCalibration.h"
 
+#include "core/chip/DdsChip.h"
 #include "core/chip/FrequencyFormat.h"
 #include "core/tuning/NumberConverter.h"
 #include "core/tuning/NumberText.h"
@@ -7,9 +8,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr long double QuartzMin = 0.001L;
-constexpr long double QuartzMax = 900000;
 
 QuartzCalibration refused(const QString &message)
 {
@@ -42,8 +40,9 @@ QuartzCalibration QuartzCalibration::compute(long double quartz, const QString &
                            .arg(QString::number(static_cast<double>(ppm), 'f', 1)
                                     .replace(QLatin1Char('.'), decimalSeparator))
                            .arg(static_cast<int>(MaxPpm)));
-    if (*shown < QuartzMin || *shown > QuartzMax)
-        return refused(QStringLiteral("The corrected quartz lies outside %1..900000 kHz.")
-                           .arg(formatFrequency(QuartzMin, decimalSeparator)));
+    if (*shown < TDdsChip::QuartzMin || *shown > TDdsChip::QuartzMax)
+        return refused(QStringLiteral("The corrected quartz lies outside %1..%2 kHz.")
+                           .arg(formatFrequency(TDdsChip::QuartzMin, decimalSeparator))
+                           .arg(static_cast<qint64>(TDdsChip::QuartzMax)));
     return {QuartzCorrection{*shown, ppm}, {}};
 }

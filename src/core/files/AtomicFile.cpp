@@ -1,11 +1,12 @@
 #include "core/files/AtomicFile.h"
 
+#include "core/SystemError.h"
+
 #include <QSaveFile>
 
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 bool writeFileAtomically(const QString &path, const QByteArray &contents, QString *error)
 {
@@ -17,7 +18,7 @@ bool writeFileAtomically(const QString &path, const QByteArray &contents, QStrin
     QString reason = file.errorString();
     if (written && ::fdatasync(file.handle()) != 0) {
         written = false;
-        reason = QString::fromLocal8Bit(std::strerror(errno));
+        reason = systemErrorText(errno);
     }
     if (!written) {
         file.cancelWriting();

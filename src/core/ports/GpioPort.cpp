@@ -1,16 +1,11 @@
 #include "core/ports/GpioPort.h"
 
+#include "core/SystemError.h"
 #include "core/ports/GpioLines.h"
 
 #include <cerrno>
-#include <cstring>
 
 namespace {
-
-QString systemError(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 QString remedyFor(int error)
 {
@@ -38,7 +33,7 @@ QString problemText(const GpioAddress &address, const QString &happened, int err
 {
     return QStringLiteral("The GPIO lines %1 of %2 %3: %4.\n%5\nUntil then QUILMO drives a "
                           "simulated chip in its place.")
-        .arg(address.lineList(), address.chip, happened, systemError(error), remedyFor(error));
+        .arg(address.lineList(), address.chip, happened, systemErrorText(error), remedyFor(error));
 }
 
 // The first of the lines that another consumer holds, named, or an empty text.
@@ -66,7 +61,7 @@ std::unique_ptr<GpioPort> GpioPort::open(const GpioAddress &address,
     if (const int error = lines->openChip(address.chip); error != 0) {
         problem = QStringLiteral("The GPIO chip %1 cannot be opened: %2.\n%3\nUntil then QUILMO "
                                  "drives a simulated chip in its place.")
-                      .arg(address.chip, systemError(error), remedyFor(error));
+                      .arg(address.chip, systemErrorText(error), remedyFor(error));
         return nullptr;
     }
     if (const int error = lines->getLines(address.lines); error != 0) {
@@ -102,7 +97,7 @@ bool GpioPort::write(quint8 value)
         values[i] = (value >> i) & 1;
     const int error = lines->setValues(values);
     if (error != 0)
-        lastError = systemError(error);
+        lastError = systemErrorText(error);
     return error == 0;
 }
 

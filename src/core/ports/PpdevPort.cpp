@@ -1,5 +1,7 @@
 #include "core/ports/PpdevPort.h"
 
+#include "core/SystemError.h"
+
 #include <fcntl.h>
 #include <linux/ppdev.h>
 #include <pthread.h>
@@ -9,7 +11,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <future>
 #include <thread>
 
@@ -30,11 +31,6 @@ void installClaimInterruptHandler()
         return sigaction(ClaimInterruptSignal, &action, nullptr) == 0;
     }();
     (void)installed;
-}
-
-QString systemError(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 // PPCLAIM sleeps while another driver holds the port; give up after the timeout.
@@ -84,7 +80,7 @@ QString problemText(const QString &path, const QString &what, int error)
 {
     return QStringLiteral("The parallel port %1 %2: %3.\n%4\nUntil then QUILMO drives a "
                           "simulated chip in its place.")
-        .arg(path, what, systemError(error), remedyFor(error));
+        .arg(path, what, systemErrorText(error), remedyFor(error));
 }
 
 } // namespace
@@ -131,7 +127,7 @@ bool PpdevPort::write(quint8 value)
         rc = ioctl(fd, PPWDATA, &data);
     } while (rc != 0 && errno == EINTR);
     if (rc != 0) {
-        lastError = systemError(errno);
+        lastError = systemErrorText(errno);
         return false;
     }
     return true;

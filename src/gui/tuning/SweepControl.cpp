@@ -65,12 +65,14 @@ void SweepControl::StepBoxKbEnter()
 
 void SweepControl::ButtonStepDownClick()
 {
-    step(-StepSize);
+    WheelFreq1(-1);
+    focusFreq1AtStart();
 }
 
 void SweepControl::ButtonStepUpClick()
 {
-    step(StepSize);
+    WheelFreq1(1);
+    focusFreq1AtStart();
 }
 
 void SweepControl::WheelFreq1(int steps)
@@ -83,13 +85,6 @@ void SweepControl::WheelFreq0(int steps)
 {
     StopSweep();
     entry.TuneFreq0(chip.Frequency0() + steps * StepSize);
-}
-
-void SweepControl::step(long double by)
-{
-    StopSweep();
-    entry.TuneFreq1(chip.Frequency1() + by);
-    focusFreq1AtStart();
 }
 
 void SweepControl::ButtonUpDownClick(QObject *sender)

@@ -44,7 +44,6 @@ public:
     void writePreferences(IniFile &ini) const;
 
 private:
-    void step(long double by);
     void focusFreq1AtStart();
 
     TDdsChip &chip;
