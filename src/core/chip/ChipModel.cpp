@@ -5,17 +5,26 @@
 
 namespace {
 
+// A module's quartz is its clock, except that the AD9851 may multiply it by 6.
+constexpr ChipClock QuartzItself[] = {{tDivMul::Divide, 1}};
+constexpr ChipClock QuartzOrTimesSix[] = {{tDivMul::Divide, 1}, {tDivMul::Multiply, 6}};
+
 constexpr ChipModelRow Rows[] = {
-    {ChipModel::Classic, QLatin1String(""), QLatin1String(""),
-     QLatin1String("Two registers (classic)"), 0, false},
+    {ChipModel::Classic,
+     QLatin1String(""),
+     QLatin1String(""),
+     QLatin1String("Two registers (classic)"),
+     0,
+     false,
+     {}},
     {ChipModel::AD9850, QLatin1String("AD9850"), QLatin1String(""), QLatin1String("AD9850"), 32,
-     true},
+     true, QuartzItself},
     {ChipModel::AD9851, QLatin1String("AD9851"), QLatin1String(""), QLatin1String("AD9851"), 32,
-     true},
+     true, QuartzOrTimesSix},
     {ChipModel::AD9833, QLatin1String("AD9833"), QLatin1String("AD9837"),
-     QLatin1String("AD9833/AD9837"), 28, false},
+     QLatin1String("AD9833/AD9837"), 28, false, QuartzItself},
     {ChipModel::AD9834, QLatin1String("AD9834"), QLatin1String("AD9838"),
-     QLatin1String("AD9834/AD9838"), 28, false},
+     QLatin1String("AD9834/AD9838"), 28, false, QuartzItself},
 };
 
 } // namespace
@@ -40,4 +49,20 @@ std::optional<ChipModel> chipModelNamed(QStringView settingValue)
             return row.model;
     }
     return std::nullopt;
+}
+
+QString clockRefusal(ChipModel model, tDivMul divMul, qint32 divider)
+{
+    const ChipModelRow &row = chipModelRow(model);
+    const auto allowed = [&](const ChipClock &clock) {
+        return clock.divMul == divMul && clock.divider == divider;
+    };
+    if (row.clocks.empty() || std::any_of(row.clocks.begin(), row.clocks.end(), allowed))
+        return {};
+    if (row.clocks.size() == 1)
+        return QStringLiteral("The %1 takes the quartz as its clock: choose Divider with 1.")
+            .arg(row.caption);
+    return QStringLiteral("The %1 takes the quartz as its clock, or the quartz times 6: choose "
+                          "Divider with 1 or Multiplier with 6.")
+        .arg(row.caption);
 }

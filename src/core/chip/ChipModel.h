@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QLatin1String>
+#include <QString>
 #include <QStringView>
 
 #include <optional>
@@ -10,6 +11,15 @@
 // The chips QUILMO can drive. Classic is the two-register chip of the program's definition,
 // loaded with its own protocol; it is the default and stays byte for byte as it always was.
 enum class ChipModel { Classic, AD9850, AD9851, AD9833, AD9834 };
+
+// How the chip's clock is made from the quartz: divided or multiplied by the divider.
+enum class tDivMul : quint8 { Divide = 0, Multiply = 1 };
+
+// One way a model can be clocked from the quartz.
+struct ChipClock {
+    tDivMul divMul;
+    qint32 divider;
+};
 
 // What a model is and what it fixes, one row each: a new model is a row here plus its load
 // protocol.
@@ -20,6 +30,8 @@ struct ChipModelRow {
     QLatin1String caption;      // the Configure page's "Chip" choice
     int fixedBits;              // the accumulator the model has; 0: the Bits field decides
     bool oneOutput;             // transmitting puts Freq0 on the one output, receiving Freq1
+    // The clocks the model can make from the quartz; empty: any divider or multiplier.
+    std::span<const ChipClock> clocks;
 };
 
 std::span<const ChipModelRow> chipModels();
@@ -27,3 +39,7 @@ const ChipModelRow &chipModelRow(ChipModel model);
 // The model a settings value names, letter case aside; nothing for a value no row has. An
 // empty value is Classic.
 std::optional<ChipModel> chipModelNamed(QStringView settingValue);
+
+// Why the model cannot be clocked so, for the user, naming the settings it takes; empty when
+// it can.
+QString clockRefusal(ChipModel model, tDivMul divMul, qint32 divider);

@@ -12,8 +12,6 @@
 
 class PortOutput;
 
-enum class tDivMul : quint8 { Divide = 0, Multiply = 1 };
-
 // The DDS chip: clock configuration, hardware range, user band and the two frequency
 // registers. Every frequency assignment shifts its tuning word into the chip through the
 // selected printer port before it returns. All frequencies are in kHz. The frequencies, the
