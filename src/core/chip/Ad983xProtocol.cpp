@@ -27,9 +27,11 @@ std::unique_ptr<LoadProtocol> Ad983xProtocol::make(TDdsChip &chip)
 }
 
 // Reset holds the output at its start while both registers are written, so that it never runs
-// on a register that has only its low bits.
+// on a register that has only its low bits. The lines of a port just chosen may stand anywhere:
+// FSYNC high first ends whatever frame they were in.
 void Ad983xProtocol::start()
 {
+    writeLines(SerialClock | FrameSync | selectPin());
     sendControl(true);
     sendRegister(0);
     sendRegister(1);
