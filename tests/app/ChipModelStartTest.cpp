@@ -13,17 +13,7 @@ private slots:
     void modelIsWrittenBackAndReadAgain();
 };
 
-namespace {
-
-QList<quint32> words(const QList<Ad985xDecoder::Load> &updates)
-{
-    QList<quint32> result;
-    for (const Ad985xDecoder::Load &load : updates)
-        result << load.word;
-    return result;
-}
-
-} // namespace
+namespace {} // namespace
 
 void ChipModelStartTest::firstStartLoadsTheModelsWords()
 {
@@ -39,8 +29,8 @@ void ChipModelStartTest::firstStartLoadsTheModelsWords()
          0},
         {"AD9851 at 30 MHz x 6", "Model=ad9851\nQuartz=30000\ndivmul=1\nDivider=6\n",
          ChipModel::AD9851, 0x0544389e, 0},
-        {"AD9837 at 25 MHz", "Model=AD9837\nQuartz=25000\nBits=32\n", ChipModel::AD9833,
-         0x025eb314, 0x02666666},
+        {"AD9837 at 25 MHz", "Model=AD9837\nQuartz=25000\nBits=32\n", ChipModel::AD9833, 0x025eb314,
+         0x02666666},
         {"AD9834 at 25 MHz", "Model=AD9834\nQuartz=25000\n", ChipModel::AD9834, 0x025eb314,
          0x02666666},
     };
@@ -58,7 +48,7 @@ void ChipModelStartTest::firstStartLoadsTheModelsWords()
             QCOMPARE(updates.last().word, c.freq1Word);
             QCOMPARE(updates.last().bits, 40);
             QCOMPARE(updates.last().control, quint8(c.model == ChipModel::AD9851 ? 1 : 0));
-            QVERIFY2(!words(updates).contains(0x07ae147b), "Freq0 stays off the output");
+            QVERIFY2(!ad985xWords(updates).contains(0x07ae147b), "Freq0 stays off the output");
         } else {
             const Ad983xDecoder &decoder =
                 c.model == ChipModel::AD9834 ? chip.ad9834() : chip.ad9833();

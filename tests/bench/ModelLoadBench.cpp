@@ -21,14 +21,24 @@ public:
     qint64 loads = 0;
 };
 
+// A chip of the model on LPT1, started, its bytes not counted yet.
+struct StartedChip {
+    StartedChip(ChipModel model, long double quartz)
+    {
+        chip.SetLptPort(1);
+        chip.setChip(model, quartz, 32, tDivMul::Divide, 1, FrequencyPlans{});
+        port.bytes = port.loads = 0;
+    }
+
+    CountingOutput port;
+    TDdsChip chip{QLatin1Char(','), &port};
+};
+
 // One load of Freq1 per iteration, on each model at a clock of its usual board.
 void Freq1Load(benchmark::State &state, ChipModel model, long double quartz)
 {
-    CountingOutput port;
-    TDdsChip chip(QLatin1Char(','), &port);
-    chip.SetLptPort(1);
-    chip.setChip(model, quartz, 32, tDivMul::Divide, 1, FrequencyPlans{});
-    port = {};
+    StartedChip started(model, quartz);
+    auto &[port, chip] = started;
     long double frequency = 3500;
     for (auto _ : state) {
         chip.SetFrequency1(frequency);
@@ -48,11 +58,8 @@ BENCHMARK_CAPTURE(Freq1Load, AD9834, ChipModel::AD9834, 25000.0L);
 // AD983x, nothing on the classic chip.
 void TransmitSwitch(benchmark::State &state, ChipModel model, long double quartz)
 {
-    CountingOutput port;
-    TDdsChip chip(QLatin1Char(','), &port);
-    chip.SetLptPort(1);
-    chip.setChip(model, quartz, 32, tDivMul::Divide, 1, FrequencyPlans{});
-    port = {};
+    StartedChip started(model, quartz);
+    auto &[port, chip] = started;
     bool transmitting = false;
     for (auto _ : state) {
         transmitting = !transmitting;

@@ -66,3 +66,12 @@ inline QList<Ad985xDecoder::Load> ad985xUpdates(const QByteArray &portBytes)
     }
     return updates;
 }
+
+// The frequency words of those updates.
+inline QList<quint32> ad985xWords(const QList<Ad985xDecoder::Load> &updates)
+{
+    QList<quint32> words;
+    for (const Ad985xDecoder::Load &load : updates)
+        words << load.word;
+    return words;
+}

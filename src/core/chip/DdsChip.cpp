@@ -303,8 +303,7 @@ bool TDdsChip::setClockAndPlans(long double quartz, qint32 bits, tDivMul divMul,
 bool TDdsChip::setChip(ChipModel model, long double quartz, qint32 bits, tDivMul divMul,
                        qint32 divider, const FrequencyPlans &plans)
 {
-    if (!clockRefusal(model, divMul, std::clamp<qint32>(divider, MinDivider, MaxDivider))
-             .isEmpty())
+    if (!clockRefusal(model, divMul, std::clamp<qint32>(divider, MinDivider, MaxDivider)).isEmpty())
         return false;
     const int fixedBits = chipModelRow(model).fixedBits;
     const qint32 accumulatorBits = fixedBits != 0 ? fixedBits : bits;
@@ -319,8 +318,8 @@ bool TDdsChip::setChip(ChipModel model, long double quartz, qint32 bits, tDivMul
     return true;
 }
 
-void TDdsChip::storeClockAndPlans(long double quartz, qint32 bits, tDivMul divMul,
-                                  qint32 divider, const FrequencyPlans &plans)
+void TDdsChip::storeClockAndPlans(long double quartz, qint32 bits, tDivMul divMul, qint32 divider,
+                                  const FrequencyPlans &plans)
 {
     storeQuartz(quartz);
     storeBits(bits);

@@ -71,8 +71,8 @@ public:
                           const FrequencyPlans &plans);
     // The same with the model as part of the change: a new model starts on the port once, with
     // the words of the new clock.
-    bool setChip(ChipModel model, long double quartz, qint32 bits, tDivMul divMul,
-                 qint32 divider, const FrequencyPlans &plans);
+    bool setChip(ChipModel model, long double quartz, qint32 bits, tDivMul divMul, qint32 divider,
+                 const FrequencyPlans &plans);
 
     // While one lives, loads wait; when the last ends, each register that was to be loaded
     // gets one load with its final word. For a change that passes through several settings

@@ -11,8 +11,8 @@ constexpr quint8 ProtocolLines = 0x0F;
 
 void LoadProtocol::writeLines(quint8 lines)
 {
-    m_chip.WritePortByte(static_cast<quint8>((m_chip.PortShadow() & ~ProtocolLines) |
-                                             (lines & ProtocolLines)));
+    m_chip.WritePortByte(
+        static_cast<quint8>((m_chip.PortShadow() & ~ProtocolLines) | (lines & ProtocolLines)));
 }
 
 void LoadProtocol::endLoad()

@@ -15,11 +15,11 @@
 class Ad985xDecoder {
 public:
     struct Load {
-        quint32 word = 0;     // bits 0 to 31: the frequency word
-        quint8 control = 0;   // bits 32 and 33 (the AD9851's bit 32: the reference times 6)
+        quint32 word = 0;       // bits 0 to 31: the frequency word
+        quint8 control = 0;     // bits 32 and 33 (the AD9851's bit 32: the reference times 6)
         bool powerDown = false; // bit 34
-        quint8 phase = 0;     // bits 35 to 39
-        int bits = 0;         // how many bits were taken before the update
+        quint8 phase = 0;       // bits 35 to 39
+        int bits = 0;           // how many bits were taken before the update
     };
 
     void write(quint8 before, quint8 after);

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-// The few libgpiod 1.6 calls that four or five output lines need, so that tests can stand in for the
-// library. Those that can fail return 0 or the errno value that libgpiod leaves.
+// The few libgpiod 1.6 calls that four or five output lines need, so that tests can stand in for
+// the library. Those that can fail return 0 or the errno value that libgpiod leaves.
 class GpioLines {
 public:
     using Offsets = std::vector<unsigned>;

@@ -9,8 +9,8 @@
 class GpioLines;
 
 // Four lines of a GPIO character device as the data lines D0 to D3, and an optional fifth as
-// the keying line: each byte written sets the lines at once. The lines are requested as outputs under the consumer name
-// "quilmo" and released with the object.
+// the keying line: each byte written sets the lines at once. The lines are requested as outputs
+// under the consumer name "quilmo" and released with the object.
 class GpioPort : public PortDevice {
 public:
     static constexpr const char *Consumer = "quilmo";

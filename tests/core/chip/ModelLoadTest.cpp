@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/chip/DdsChip.h"
-
 #include "DecodedChip.h"
 #include "QtPrinters.h"
 #include "RecordingPort.h"
+#include "core/chip/DdsChip.h"
 
 #include <gtest/gtest.h>
 
@@ -47,14 +46,6 @@ struct ModelChip {
     }
     SimulatedChip decoded() const { return decodedChip(port.bytes()); }
 };
-
-QList<quint32> words(const QList<Ad985xDecoder::Load> &updates)
-{
-    QList<quint32> result;
-    for (const Ad985xDecoder::Load &load : updates)
-        result << load.word;
-    return result;
-}
 
 // A hand-made stream for the decoders: the lines written one byte at a time.
 QByteArray serialLoad(quint64 bits, int count)
@@ -161,8 +152,8 @@ TEST(ModelLoads, OneOutputChipsCarryFreq1AfterAFirstStart)
     };
     const Case cases[] = {
         {"AD9850 at 125 MHz", ChipModel::AD9850, 125000, tDivMul::Divide, 1, Ad9850Word3703, 0},
-        {"AD9851 at 30 MHz x 6", ChipModel::AD9851, 30000, tDivMul::Multiply, 6,
-         Ad9851Word3703x6, 1},
+        {"AD9851 at 30 MHz x 6", ChipModel::AD9851, 30000, tDivMul::Multiply, 6, Ad9851Word3703x6,
+         1},
         {"AD9851 at 30 MHz", ChipModel::AD9851, 30000, tDivMul::Divide, 1, Ad9851Word3703, 0},
     };
     for (const Case &c : cases) {
@@ -180,7 +171,8 @@ TEST(ModelLoads, OneOutputChipsCarryFreq1AfterAFirstStart)
             EXPECT_FALSE(load.powerDown);
             EXPECT_EQ(load.phase, 0);
         }
-        EXPECT_FALSE(words(updates).contains(c.model == ChipModel::AD9850 ? Ad9850Word3750 : 0))
+        EXPECT_FALSE(
+            ad985xWords(updates).contains(c.model == ChipModel::AD9850 ? Ad9850Word3750 : 0))
             << "Freq0 waits for transmit";
         EXPECT_EQ(m.port.loadEnds.size(), size_t(updates.size())) << "each load flushed";
     }
@@ -203,10 +195,10 @@ TEST(ModelLoads, Ad9850TransmitLoadsFreq0AndReceiveLoadsFreq1Back)
     m.chip.setTransmitting(true);
     m.chip.SetFrequency0(3800);
     m.chip.SetFrequency1(3600);
-    EXPECT_EQ(words(ad985xUpdates(m.port.bytes()).mid(before)),
+    EXPECT_EQ(ad985xWords(ad985xUpdates(m.port.bytes()).mid(before)),
               (QList<quint32>{Ad9850Word3750, Ad9850Word3800}));
     m.chip.setTransmitting(false);
-    EXPECT_EQ(words(ad985xUpdates(m.port.bytes()).mid(before)),
+    EXPECT_EQ(ad985xWords(ad985xUpdates(m.port.bytes()).mid(before)),
               (QList<quint32>{Ad9850Word3750, Ad9850Word3800, 0x075f6fd2}));
 }
 
@@ -267,7 +259,7 @@ TEST(ModelLoads, Ad985xPortSwitchEntersSerialModeAgain)
     const QByteArray second = m.bytesTo(TDdsChip::Lpt2Address);
     const SimulatedChip chip = decodedChip(second);
     EXPECT_EQ(chip.ad985x().resets(), 1u);
-    EXPECT_EQ(words(ad985xUpdates(second)), QList<quint32>{Ad9851Word3703x6});
+    EXPECT_EQ(ad985xWords(ad985xUpdates(second)), QList<quint32>{Ad9851Word3703x6});
     EXPECT_EQ(chip.ad985x().active().control, 1);
 }
 
