@@ -378,4 +378,32 @@ TEST(ModelLoads, KeyingLineFramesTheTransmitAndTouchesNoOtherLine)
     }
 }
 
+// A port just chosen gets the keying line's level at once, even from the classic chip, which
+// writes nothing else there until a load.
+TEST(ModelLoads, NewPortGetsTheKeyingLineLevelAtOnce)
+{
+    ModelChip m(ChipModel::Classic, 55000);
+    m.chip.setKeyingBit(5);
+    const quint8 shadow = m.chip.PortShadow();
+    m.port.clear();
+    m.chip.SetLptPort(2);
+    ASSERT_EQ(m.port.writes.size(), 1u);
+    EXPECT_EQ(m.port.writes[0], (RecordingOutput::Write{TDdsChip::Lpt2Address, shadow}));
+    EXPECT_EQ(shadow & 0x20, 0) << "D5 low while receiving";
+    EXPECT_EQ(m.port.loadEnds, std::vector<quint16>{TDdsChip::Lpt2Address});
+}
+
+// Back to the classic chip from a model: both registers get their words as the classic chip
+// takes them, Freq1 first.
+TEST(ModelLoads, ReturnToTheClassicChipLoadsBothRegisters)
+{
+    ModelChip m(ChipModel::AD9850, 125000);
+    m.port.clear();
+    ASSERT_TRUE(m.chip.setModel(ChipModel::Classic));
+    const QList<LatchedLoad> loads = latchedLoads(m.port.bytes());
+    ASSERT_EQ(loads.size(), 2);
+    EXPECT_EQ(loads[0], (LatchedLoad{1, Ad9850Word3703, 32}));
+    EXPECT_EQ(loads[1], (LatchedLoad{0, Ad9850Word3750, 32}));
+}
+
 } // namespace
