@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ChipSettings.h"
 
+#include "core/Dialogs.h"
 #include "core/chip/DdsChip.h"
 #include "core/chip/PlanReading.h"
 #include "core/files/IniFile.h"
@@ -9,8 +10,65 @@
 #include "gui/chip/ConfigurePage.h"
 #include "gui/tuning/FrequencyEntry.h"
 
+#include <algorithm>
+
+namespace {
+
+// Whether the file has the key at all, whatever its value.
+bool stored(const IniFile &ini, const TextSetting &setting)
+{
+    const QString absent(QChar(0));
+    return ini.readString(setting.section, setting.key, absent) != absent;
+}
+
+} // namespace
+
 void ChipSettings::read(const IniFile &ini)
 {
+    readClock(ini, storedModel(ini));
+
+    // After the clock settings and plans, each of which resets the band to the hardware range.
+    const long double userMin = m_numbers.DecimalValue(ini.read(Settings::UserMin));
+    const long double userMax = m_numbers.DecimalValue(ini.read(Settings::UserMax));
+    m_chip.SetUserLimits(userMin, userMax);
+    m_entry.TuneFreq1(m_numbers.DecimalValue(ini.read(Settings::Freq1)));
+    m_entry.TuneFreq0(m_numbers.DecimalValue(ini.read(Settings::Freq0)));
+}
+
+ChipModel ChipSettings::storedModel(const IniFile &ini) const
+{
+    const QString value = ini.read(Settings::Model);
+    if (const std::optional<ChipModel> model = chipModelNamed(value))
+        return *model;
+    m_dialogs.showError(QStringLiteral("The settings file names the chip model \"%1\", which "
+                                       "QUILMO does not know: it drives the classic chip.\n"
+                                       "Choose the chip on the Configure page.")
+                            .arg(value));
+    return ChipModel::Classic;
+}
+
+// The classic chip takes its clock one value after another, as it always has; another model
+// takes it as one change, since a divider on the way may be one that the model cannot make.
+void ChipSettings::readClock(const IniFile &ini, ChipModel model)
+{
+    if (model != ChipModel::Classic) {
+        const long double quartz = m_numbers.DecimalValue(ini.read(Settings::Quartz));
+        const qint32 divider = std::clamp(m_numbers.IntegerValue(ini.read(Settings::Divider)),
+                                          TDdsChip::MinDivider, TDdsChip::MaxDivider);
+        const qint32 bits = m_numbers.IntegerValue(ini.read(Settings::Bits));
+        const qint32 divMulIndex = m_numbers.IntegerValue(ini.read(Settings::DivMul));
+        m_configure.showDivMul(divMulIndex);
+        const tDivMul divMul = divMulIndex == 1 ? tDivMul::Multiply : tDivMul::Divide;
+        const QString refusal = clockRefusal(model, divMul, divider);
+        if (!refusal.isEmpty())
+            m_dialogs.showError(refusal);
+        const tDivMul madeDivMul = refusal.isEmpty() ? divMul : tDivMul::Divide;
+        const qint32 madeDivider = refusal.isEmpty() ? divider : 1;
+        // Plans the chip refuses stay the defaults, as for the classic chip.
+        if (!m_chip.setChip(model, quartz, bits, madeDivMul, madeDivider, storedPlans(ini)))
+            m_chip.setChip(model, quartz, bits, madeDivMul, madeDivider, m_chip.plans());
+        return;
+    }
     m_chip.SetQuartz(m_numbers.DecimalValue(ini.read(Settings::Quartz)));
     m_chip.SetDivider(m_numbers.IntegerValue(ini.read(Settings::Divider)));
     m_chip.SetBits(m_numbers.IntegerValue(ini.read(Settings::Bits)));
@@ -24,13 +82,6 @@ void ChipSettings::read(const IniFile &ini)
 
     // Plans the chip refuses (edited by hand to reach no dial frequency) stay the defaults.
     m_chip.setPlans(storedPlans(ini));
-
-    // After the clock settings and plans, each of which resets the band to the hardware range.
-    const long double userMin = m_numbers.DecimalValue(ini.read(Settings::UserMin));
-    const long double userMax = m_numbers.DecimalValue(ini.read(Settings::UserMax));
-    m_chip.SetUserLimits(userMin, userMax);
-    m_entry.TuneFreq1(m_numbers.DecimalValue(ini.read(Settings::Freq1)));
-    m_entry.TuneFreq0(m_numbers.DecimalValue(ini.read(Settings::Freq0)));
 }
 
 // Each value that is no number or out of its range reads as its default, without a message.
@@ -45,6 +96,8 @@ FrequencyPlans ChipSettings::storedPlans(const IniFile &ini) const
 
 void ChipSettings::write(IniFile &ini) const
 {
+    if (m_chip.model() != ChipModel::Classic || stored(ini, Settings::Model))
+        ini.write(Settings::Model, chipModelRow(m_chip.model()).settingValue);
     ini.write(Settings::Quartz, m_chip.FreqToStr(m_chip.Quartz()));
     ini.write(Settings::Divider, QString::number(m_chip.Divider()));
     ini.write(Settings::DivMul, QString::number(m_chip.DivMul() == tDivMul::Divide ? 0 : 1));

@@ -84,7 +84,8 @@ TMainForm::TMainForm(const MainFormContext &context, QWidget *parent)
     // Whoever must end a running sweep says so; the sweep stops it.
     connect(m_entry, &FrequencyEntry::StopSweep, m_sweep, &SweepControl::StopSweep);
     connect(m_remote, &RemoteControl::StopSweep, m_sweep, &SweepControl::StopSweep);
-    m_chipSettings = std::make_unique<ChipSettings>(*m_chip, m_numbers, *m_configurePage, *m_entry);
+    m_chipSettings =
+        std::make_unique<ChipSettings>(*m_chip, m_numbers, *m_configurePage, *m_entry, m_dialogs);
     buildPopupMenu();
     m_frameSettings = std::make_unique<FrameSettings>(*this, *m_chip, *m_context.ports,
                                                       *m_configurePage, *m_showHintsEntry);

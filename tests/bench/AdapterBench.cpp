@@ -75,8 +75,9 @@ BENCHMARK(FtdiLoadHandedToLibrary);
 void GpioLoadHandedToLibrary(benchmark::State &state)
 {
     QString problem;
-    const auto port = GpioPort::open(GpioAddress{QStringLiteral("gpiochip0"), {17, 27, 22, 23}},
-                                     std::make_unique<DiscardingGpioLines>(), problem);
+    const auto port =
+        GpioPort::open(GpioAddress{QStringLiteral("gpiochip0"), {17, 27, 22, 23}, std::nullopt},
+                       std::make_unique<DiscardingGpioLines>(), problem);
     handLoad(*port, state);
 }
 BENCHMARK(GpioLoadHandedToLibrary);

@@ -52,3 +52,26 @@ inline std::array<QList<quint32>, 2> decodedLoads(const QByteArray &portBytes)
         words[load.reg] << load.word;
     return words;
 }
+
+// Every update an AD9850/AD9851 on the data lines made active, in order.
+inline QList<Ad985xDecoder::Load> ad985xUpdates(const QByteArray &portBytes)
+{
+    QList<Ad985xDecoder::Load> updates;
+    SimulatedChip chip;
+    for (const char byte : portBytes) {
+        const quint64 before = chip.ad985x().updates();
+        chip.write(static_cast<quint8>(byte));
+        if (chip.ad985x().updates() != before)
+            updates << chip.ad985x().active();
+    }
+    return updates;
+}
+
+// The frequency words of those updates.
+inline QList<quint32> ad985xWords(const QList<Ad985xDecoder::Load> &updates)
+{
+    QList<quint32> words;
+    for (const Ad985xDecoder::Load &load : updates)
+        words << load.word;
+    return words;
+}

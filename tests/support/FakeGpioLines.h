@@ -13,7 +13,7 @@
 struct FakeGpioState {
     QStringList calls;                     // "openChip gpiochip0", "getLines 17,27,22,23", ...
     std::map<QString, int> errorByCall;    // call name -> errno it fails with
-    std::map<int, QString> consumerByLine; // place among the four -> holder ("": the kernel)
+    std::map<int, QString> consumerByLine; // place among the lines -> holder ("": the kernel)
     bool takenOnRequest = false;           // the request finds the lines taken by consumerByLine
     std::vector<GpioLines::Values> values; // every gpiod_line_set_value_bulk, in order
     int failFromSet = -1;                  // sets from this one on fail with EIO (-1: never)
@@ -28,11 +28,10 @@ public:
     int openChip(const QString &chip) override { return call("openChip " + chip); }
     int getLines(const Offsets &offsets) override
     {
-        return call(QStringLiteral("getLines %1,%2,%3,%4")
-                        .arg(offsets[0])
-                        .arg(offsets[1])
-                        .arg(offsets[2])
-                        .arg(offsets[3]));
+        QStringList numbers;
+        for (const unsigned offset : offsets)
+            numbers << QString::number(offset);
+        return call(QStringLiteral("getLines ") + numbers.join(QLatin1Char(',')));
     }
     bool isUsed(int line) override
     {

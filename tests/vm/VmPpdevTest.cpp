@@ -34,6 +34,8 @@ private slots:
     void ftdiFirstStartPutsEachLoadInOneBulkTransfer_data();
     void ftdiFirstStartPutsEachLoadInOneBulkTransfer();
     void ftdiAdapterPulledDuringASweepIsToldOnceAndTakenBackWhenChosenAgain();
+    void modelFirstStartDecodesToTheModelsWords_data();
+    void modelFirstStartDecodesToTheModelsWords();
     void gpioFirstStartPutsTheModelsLoadsOnTheLines_data();
     void gpioFirstStartPutsTheModelsLoadsOnTheLines();
     void gpioLinesAreTheProgramsWhileItRunsAndFreeOnceItEnds_data();
@@ -443,6 +445,51 @@ void VmPpdevTest::ftdiAdapterPulledDuringASweepIsToldOnceAndTakenBackWhenChosenA
         QCOMPARE(latchedLoads(transfer).size(), 1);
     const QString words = saidAfter("ftdisweep", "said last words: ");
     QCOMPARE(decodedChip(joined(after)).reg(1).word, words.section(' ', 4, 4).toUInt());
+}
+
+// A first start of the AD9850 and of the AD9833 model through the parallel port driver and
+// through the adapter, decoded as those chips take their lines. The words are worked out by
+// hand: round(f x 2^32 / 125 MHz) and round(f x 2^28 / 25 MHz) for 3703 and 3750 kHz.
+void VmPpdevTest::modelFirstStartDecodesToTheModelsWords_data()
+{
+    QTest::addColumn<QString>("caseName");
+    QTest::addColumn<int>("caseNumber"); // a parallel port case; 0 for the adapter's
+    QTest::addColumn<bool>("ad9850");
+    QTest::newRow("AD9850 on ppdev") << "ad9850" << 5 << true;
+    QTest::newRow("AD9833 on ppdev") << "ad9833" << 6 << false;
+    QTest::newRow("AD9850 on ftdi:") << "ftdiad9850" << 0 << true;
+    QTest::newRow("AD9833 on ftdi:") << "ftdiad9833" << 0 << false;
+}
+
+void VmPpdevTest::modelFirstStartDecodesToTheModelsWords()
+{
+    QFETCH(QString, caseName);
+    QFETCH(int, caseNumber);
+    QFETCH(bool, ad9850);
+    const QString lines = said(caseName).join('\n');
+    QVERIFY2(saidAfter(caseName, "exit ").startsWith("exit 0 "), qPrintable(lines));
+    QVERIFY2(said(caseName).contains(ad9850 ? "ini Model=AD9850" : "ini Model=AD9833"),
+             qPrintable(lines));
+    const QByteArray bytes =
+        caseNumber != 0 ? caseBytes(caseNumber) : joined(gadgetTransfers(caseName));
+    QVERIFY2(!bytes.isEmpty(), qPrintable(lines));
+    std::printf("%s: %lld bytes\n", qPrintable(caseName), static_cast<long long>(bytes.size()));
+    const SimulatedChip chip = decodedChip(bytes);
+    if (ad9850) {
+        QVERIFY(chip.ad985x().serialMode());
+        const QList<Ad985xDecoder::Load> updates = ad985xUpdates(bytes);
+        QVERIFY(!updates.isEmpty());
+        QCOMPARE(updates.last().word, 0x0795703fu);
+        QCOMPARE(updates.last().bits, 40);
+        for (const Ad985xDecoder::Load &load : updates)
+            QVERIFY(load.word != 0x07ae147bu); // Freq0 waits for transmit
+    } else {
+        QCOMPARE(chip.ad9833().frequency(1), 0x025eb314u);
+        QCOMPARE(chip.ad9833().frequency(0), 0x02666666u);
+        QCOMPARE(chip.ad9833().outputRegister(), std::optional<int>(1));
+        QCOMPARE(chip.ad9833().outputWords().last(), 0x025eb314u);
+        QCOMPARE(chip.ad9833().faults(), 0);
+    }
 }
 
 void VmPpdevTest::gpioFirstStartPutsTheModelsLoadsOnTheLines_data()

@@ -38,13 +38,15 @@ chmod 660 "$port"
 begin() { "$helper" mark "$port" 0x3c 0xc3 0x3c "$1"; }
 end() { "$helper" mark "$port" 0xc3 0x3c 0xc3 "$1"; }
 
-# start CASE USER [PORT]: the program in a folder of its own, until it has built its windows;
-# PORT, when given, is the value of LPT1 in its settings.
+# start CASE USER [PORT [CHIP]]: the program in a folder of its own, until it has built its
+# windows; PORT, when not empty, is the value of LPT1 in its settings, CHIP the lines of its
+# section CHIP.
 start() {
     dir=/run/$1
     mkdir -p "$dir"
     ln /opt/quilmo "$dir/quilmo"
     [ -z "${3:-}" ] || printf '[PORT]\nLPT1=%s\n' "$3" >"$dir/quilmo.INI"
+    [ -z "${4:-}" ] || printf '[CHIP]\n%s\n' "$4" | tr ' ' '\n' >>"$dir/quilmo.INI"
     chown ${2%% *} "$dir"
     QT_QPA_PLATFORM=offscreen HOME=/tmp $helper as $2 "$dir/quilmo" >"$dir/output" 2>&1 &
     program=$!
@@ -113,6 +115,18 @@ start group "$outsider"
 probe group "$outsider"
 stop group
 end 4
+
+# 5 and 6: a first start of the AD9850 model and of the AD9833 model.
+ad9850="Model=AD9850 Quartz=125000"
+ad9833="Model=AD9833 Quartz=25000"
+begin 5
+start ad9850 "$station" "" "$ad9850"
+stop ad9850
+end 5
+begin 6
+start ad9833 "$station" "" "$ad9833"
+stop ad9833
+end 6
 
 # The GPIO cases: a gpiochip of eight lines of its own, its device given to the group gpio as
 # a udev rule would; gpiolib's trace events log every change of a line.
@@ -229,6 +243,15 @@ for form in "ftdiany ftdi:" "ftdiid ftdi:0403:6001"; do
     stop "$1"
     for _ in $(seq 50); do [ -c /dev/ttyUSB0 ] && break; sleep 0.1; done
     serial "$1" ended
+    gadget "$1"
+done
+
+# A first start of the AD9850 model and of the AD9833 model on the adapter.
+for form in "ftdiad9850 $ad9850" "ftdiad9833 $ad9833"; do
+    set -- $form
+    start "$1" "$station" ftdi: "$2 $3"
+    stop "$1"
+    for _ in $(seq 50); do [ -c /dev/ttyUSB0 ] && break; sleep 0.1; done
     gadget "$1"
 done
 

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/chip/ChipModel.h"
 
+#include "core/chip/Ad983xProtocol.h"
+#include "core/chip/Ad985xProtocol.h"
+#include "core/chip/ClassicProtocol.h"
+
 #include <algorithm>
 
 namespace {
@@ -16,15 +20,16 @@ constexpr ChipModelRow Rows[] = {
      QLatin1String("Two registers (classic)"),
      0,
      false,
-     {}},
+     {},
+     ClassicProtocol::make},
     {ChipModel::AD9850, QLatin1String("AD9850"), QLatin1String(""), QLatin1String("AD9850"), 32,
-     true, QuartzItself},
+     true, QuartzItself, Ad985xProtocol::make},
     {ChipModel::AD9851, QLatin1String("AD9851"), QLatin1String(""), QLatin1String("AD9851"), 32,
-     true, QuartzOrTimesSix},
+     true, QuartzOrTimesSix, Ad985xProtocol::make},
     {ChipModel::AD9833, QLatin1String("AD9833"), QLatin1String("AD9837"),
-     QLatin1String("AD9833/AD9837"), 28, false, QuartzItself},
+     QLatin1String("AD9833/AD9837"), 28, false, QuartzItself, Ad983xProtocol::make},
     {ChipModel::AD9834, QLatin1String("AD9834"), QLatin1String("AD9838"),
-     QLatin1String("AD9834/AD9838"), 28, false, QuartzItself},
+     QLatin1String("AD9834/AD9838"), 28, false, QuartzItself, Ad983xProtocol::make},
 };
 
 } // namespace

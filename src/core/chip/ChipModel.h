@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/chip/LoadProtocol.h"
+
 #include <QLatin1String>
 #include <QString>
 #include <QStringView>
@@ -32,6 +34,7 @@ struct ChipModelRow {
     bool oneOutput;             // transmitting puts Freq0 on the one output, receiving Freq1
     // The clocks the model can make from the quartz; empty: any divider or multiplier.
     std::span<const ChipClock> clocks;
+    LoadProtocolMaker makeProtocol; // how its loads go out on D0 to D3
 };
 
 std::span<const ChipModelRow> chipModels();

@@ -2,6 +2,7 @@
 #include "core/chip/DdsChip.h"
 
 #include "core/chip/FrequencyFormat.h"
+#include "core/chip/LoadProtocol.h"
 #include "core/chip/PortOutput.h"
 
 #include <algorithm>
@@ -23,7 +24,8 @@ enum PortLine : quint8 { SerialClock = 0, SerialData = 1, LoadStrobe = 2, Regist
 } // namespace
 
 TDdsChip::TDdsChip(QChar decimalSeparator, PortOutput *output, QObject *owner)
-    : QObject(owner), m_output(output), m_decimalSeparator(decimalSeparator)
+    : QObject(owner), m_output(output), m_decimalSeparator(decimalSeparator),
+      m_protocol(chipModelRow(ChipModel::Classic).makeProtocol(*this))
 {
     setObjectName(QStringLiteral("DdsChip"));
     Recalculate();
@@ -31,6 +33,8 @@ TDdsChip::TDdsChip(QChar decimalSeparator, PortOutput *output, QObject *owner)
     SetFrequency1(m_hardwareMin);
     SetFrequency0(m_hardwareMin);
 }
+
+TDdsChip::~TDdsChip() = default;
 
 void TDdsChip::SetLptPort(int portNumber)
 {
@@ -45,33 +49,88 @@ void TDdsChip::SetLptPort(int portNumber)
         m_portAddress = 0;
     }
     m_portIndex = m_portAddress != 0 ? static_cast<qint16>(portNumber) : 0;
+    if (m_portIndex <= 0)
+        return;
+    if (m_protocol->startsOnPortChoice())
+        m_protocol->start();
+    else if (m_keyingBit != 0)
+        driveKeyingLine(m_keyed);
 }
 
-void TDdsChip::setModel(ChipModel model)
+bool TDdsChip::setModel(ChipModel model)
 {
     if (model == m_model)
-        return;
+        return true;
+    if (!clockRefusal(model, m_divMul, m_divider).isEmpty())
+        return false;
+    changeModel(model, [this] {
+        if (const qint32 bits = wordBits(m_bits); bits != m_bits) {
+            storeBits(bits);
+            Recalculate();
+        }
+    });
+    return true;
+}
+
+template <typename Reconfigure> void TDdsChip::changeModel(ChipModel model, Reconfigure reconfigure)
+{
     m_model = model;
+    m_protocol = chipModelRow(model).makeProtocol(*this);
     emit modelChanged(model);
+    ++m_loadBatches;
+    reconfigure();
+    if (--m_loadBatches == 0)
+        m_loadWaiting[0] = m_loadWaiting[1] = false;
+    if (m_portIndex > 0)
+        m_protocol->start();
 }
 
 void TDdsChip::setTransmitting(bool transmitting)
 {
     if (transmitting == m_transmitting)
         return;
+    if (!transmitting)
+        driveKeyingLine(false);
     m_transmitting = transmitting;
+    m_protocol->switchTransmit();
+    if (transmitting)
+        driveKeyingLine(true);
     emit transmittingChanged(transmitting);
 }
 
 void TDdsChip::setKeyingBit(int bit)
 {
-    m_keyingBit = bit >= 4 && bit <= 7 ? bit : 0;
+    const int keyingBit = bit >= 4 && bit <= 7 ? bit : 0;
+    if (keyingBit == m_keyingBit)
+        return;
+    const quint8 oldLine = m_keyingBit != 0 ? quint8(1u << m_keyingBit) : 0;
+    m_keyingBit = keyingBit;
+    m_keyed = m_transmitting;
+    if (m_output)
+        m_output->setKeyingBit(keyingBit);
+    if (m_portIndex > 0) {
+        WritePortByte(m_portShadow & ~oldLine);
+        endPortLoad();
+    }
+}
+
+void TDdsChip::driveKeyingLine(bool high)
+{
+    m_keyed = high;
+    if (m_keyingBit == 0 || m_portIndex <= 0)
+        return;
+    WritePortByte(m_portShadow);
+    endPortLoad();
 }
 
 void TDdsChip::WritePortByte(quint8 value)
 {
     if (m_portIndex <= 0)
         return;
+    if (m_keyingBit != 0) {
+        const quint8 line = quint8(1u << m_keyingBit);
+        value = m_keyed ? (value | line) : (value & ~line);
+    }
     m_portShadow = value;
     if (m_output)
         m_output->writeByte(m_portAddress, value);
@@ -110,6 +169,11 @@ void TDdsChip::ShiftOutWord(int registerNumber, qint32 word, qint16 count)
     }
     SetPortBit(LoadStrobe);
     ClearPortBit(LoadStrobe);
+    endPortLoad();
+}
+
+void TDdsChip::endPortLoad()
+{
     if (m_portIndex > 0 && m_output)
         m_output->endLoad(m_portAddress);
 }
@@ -126,18 +190,25 @@ void TDdsChip::storeQuartz(long double value)
     emit quartzChanged(m_quartz);
 }
 
-void TDdsChip::SetDivMul(tDivMul value)
+bool TDdsChip::SetDivMul(tDivMul value)
 {
     if (value == m_divMul)
-        return;
+        return true;
+    if (!clockRefusal(m_model, value, m_divider).isEmpty())
+        return false;
     m_divMul = value;
     Recalculate();
+    return true;
 }
 
-void TDdsChip::SetDivider(qint32 value)
+bool TDdsChip::SetDivider(qint32 value)
 {
+    if (!clockRefusal(m_model, m_divMul, std::clamp<qint32>(value, MinDivider, MaxDivider))
+             .isEmpty())
+        return false;
     storeDivider(value);
     Recalculate();
+    return true;
 }
 
 void TDdsChip::storeDivider(qint32 value)
@@ -152,9 +223,15 @@ void TDdsChip::SetBits(qint32 value)
     Recalculate();
 }
 
+qint32 TDdsChip::wordBits(qint32 bits) const
+{
+    const int fixedBits = chipModelRow(m_model).fixedBits;
+    return fixedBits != 0 ? fixedBits : bits;
+}
+
 void TDdsChip::storeBits(qint32 value)
 {
-    m_bits = static_cast<qint16>(std::clamp<qint32>(value, 1, 32));
+    m_bits = static_cast<qint16>(std::clamp<qint32>(wordBits(value), 1, 32));
     emit bitsChanged(m_bits);
 }
 
@@ -220,9 +297,30 @@ bool TDdsChip::setPlans(const FrequencyPlans &plans)
 bool TDdsChip::setClockAndPlans(long double quartz, qint32 bits, tDivMul divMul, qint32 divider,
                                 const FrequencyPlans &plans)
 {
-    const auto [chipMin, chipMax] = chipRange(quartz, divMul, divider, bits);
+    return setChip(m_model, quartz, bits, divMul, divider, plans);
+}
+
+bool TDdsChip::setChip(ChipModel model, long double quartz, qint32 bits, tDivMul divMul,
+                       qint32 divider, const FrequencyPlans &plans)
+{
+    if (!clockRefusal(model, divMul, std::clamp<qint32>(divider, MinDivider, MaxDivider)).isEmpty())
+        return false;
+    const int fixedBits = chipModelRow(model).fixedBits;
+    const qint32 accumulatorBits = fixedBits != 0 ? fixedBits : bits;
+    const auto [chipMin, chipMax] = chipRange(quartz, divMul, divider, accumulatorBits);
     if (!plans.refusal(chipMin, chipMax).isEmpty())
         return false;
+    const auto reconfigure = [&] { storeClockAndPlans(quartz, bits, divMul, divider, plans); };
+    if (model != m_model)
+        changeModel(model, reconfigure);
+    else
+        reconfigure();
+    return true;
+}
+
+void TDdsChip::storeClockAndPlans(long double quartz, qint32 bits, tDivMul divMul, qint32 divider,
+                                  const FrequencyPlans &plans)
+{
     storeQuartz(quartz);
     storeBits(bits);
     m_divMul = divMul;
@@ -230,7 +328,6 @@ bool TDdsChip::setClockAndPlans(long double quartz, qint32 bits, tDivMul divMul,
     if (plans != m_plans)
         storePlans(plans);
     Recalculate();
-    return true;
 }
 
 void TDdsChip::storePlans(const FrequencyPlans &plans)
@@ -262,6 +359,12 @@ std::pair<long double, long double> TDdsChip::chipRange(long double quartz, tDiv
     return {clock / std::ldexp(1.0L, std::clamp<qint32>(bits, 1, 32)), clock * HardwareMaxFactor};
 }
 
+quint32 TDdsChip::registerWord(int registerNumber) const
+{
+    const long double dial = registerNumber == 1 ? m_frequency1 : m_frequency0;
+    return static_cast<quint32>(tuningWord(m_plans.of(registerNumber).toChip(dial)));
+}
+
 qint32 TDdsChip::tuningWord(long double frequency) const
 {
     const long double cycles = (frequency / m_clock) * m_twoPowBits;
@@ -274,8 +377,7 @@ void TDdsChip::LoadFrequency(int registerNumber)
         m_loadWaiting[registerNumber] = true;
         return;
     }
-    const long double dial = registerNumber == 1 ? m_frequency1 : m_frequency0;
-    ShiftOutWord(registerNumber, tuningWord(m_plans.of(registerNumber).toChip(dial)), m_bits);
+    m_protocol->load(registerNumber);
 }
 
 long double TDdsChip::Limit(long double value, long double low, long double high)

@@ -8,8 +8,10 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
 #include <utility>
 
+class LoadProtocol;
 class PortOutput;
 
 // The DDS chip: clock configuration, hardware range, user band and the two frequency
@@ -32,20 +34,28 @@ public:
     // The owner, a window, destroys the chip with itself.
     explicit TDdsChip(QChar decimalSeparator, PortOutput *output = nullptr,
                       QObject *owner = nullptr);
+    ~TDdsChip() override;
 
     QChar decimalSeparator() const { return m_decimalSeparator; }
 
-    // Printer-port load protocol.
+    // Printer-port load protocol. Choosing a port starts a chip whose model needs it (the
+    // classic chip's port writes nothing until a load).
     void SetLptPort(int portNumber);
     void WritePortByte(quint8 value);
     void SetPortBit(quint8 bitNumber);
     void ClearPortBit(quint8 bitNumber);
     void ShiftOutWord(int registerNumber, qint32 word, qint16 count);
+    // The end of a load: the device may send what it holds.
+    void endPortLoad();
+    // The tuning word of a register's frequency as the chip is clocked and planned now.
+    quint32 registerWord(int registerNumber) const;
 
-    // Configuration and tuning; every setter clamps silently.
+    // Configuration and tuning; every setter clamps silently. A divider or multiplier the
+    // model cannot make is refused: false, and nothing changes. A model with an accumulator of
+    // its own keeps its bits whatever is set.
     void SetQuartz(long double value);
-    void SetDivMul(tDivMul value);
-    void SetDivider(qint32 value);
+    bool SetDivMul(tDivMul value);
+    bool SetDivider(qint32 value);
     void SetBits(qint32 value);
     void SetUserLimits(long double minimum, long double maximum);
     void SetFrequency1(long double value);
@@ -55,9 +65,14 @@ public:
     bool setPlans(const FrequencyPlans &plans);
     // The clock and the plans as one change, recalculated once: one setter after another may
     // pass through a clock that the old plans, or the new ones, cannot meet. False, and
-    // nothing changes, when the plans cannot meet the new clock.
+    // nothing changes, when the plans cannot meet the new clock or the model cannot be clocked
+    // so.
     bool setClockAndPlans(long double quartz, qint32 bits, tDivMul divMul, qint32 divider,
                           const FrequencyPlans &plans);
+    // The same with the model as part of the change: a new model starts on the port once, with
+    // the words of the new clock.
+    bool setChip(ChipModel model, long double quartz, qint32 bits, tDivMul divMul, qint32 divider,
+                 const FrequencyPlans &plans);
 
     // While one lives, loads wait; when the last ends, each register that was to be loaded
     // gets one load with its final word. For a change that passes through several settings
@@ -75,7 +90,9 @@ public:
     const FrequencyPlans &plans() const { return m_plans; }
 
     // The model whose protocol the loads speak; Classic, the default, is the protocol above.
-    void setModel(ChipModel model);
+    // A new model starts on the selected port. False, and nothing changes, when the model
+    // cannot be clocked as the chip is (clockRefusal says why).
+    bool setModel(ChipModel model);
     ChipModel model() const { return m_model; }
 
     // Transmit switching: Freq1 is received, Freq0 transmitted. A one-output chip gets Freq0 on
@@ -84,7 +101,9 @@ public:
     void setTransmitting(bool transmitting);
     bool transmitting() const { return m_transmitting; }
     // The keying line: the data line (bit 4 to 7) that is high while transmitting; 0 for none,
-    // the default, which leaves every byte written as it always was.
+    // the default, which leaves every byte written as it always was. The line goes high after
+    // the transmit frequency is loaded and low before the receive frequency is. A line that
+    // stops being the keying line is left low.
     void setKeyingBit(int bit);
     int keyingBit() const { return m_keyingBit; }
 
@@ -139,11 +158,18 @@ protected:
 private:
     void Recalculate();
     void LoadFrequency(int registerNumber);
+    // Puts the model's protocol in place; the loads of reconfigure wait and the new protocol
+    // starts the chip with the final words.
+    template <typename Reconfigure> void changeModel(ChipModel model, Reconfigure reconfigure);
+    void driveKeyingLine(bool high);
+    qint32 wordBits(qint32 bits) const;
     // Clamp, store and tell a clock value, without recalculating.
     void storeQuartz(long double value);
     void storeDivider(qint32 value);
     void storeBits(qint32 value);
     void storePlans(const FrequencyPlans &plans);
+    void storeClockAndPlans(long double quartz, qint32 bits, tDivMul divMul, qint32 divider,
+                            const FrequencyPlans &plans);
 
     PortOutput *m_output;
     QChar m_decimalSeparator;
@@ -168,8 +194,10 @@ private:
     long double m_chipMax = 0;
     FrequencyPlans m_plans;
     ChipModel m_model = ChipModel::Classic;
+    std::unique_ptr<LoadProtocol> m_protocol;
     bool m_transmitting = false;
     int m_keyingBit = 0;
+    bool m_keyed = false; // the keying line's level
     int m_loadBatches = 0;
     bool m_loadWaiting[2] = {false, false}; // by register number
 };

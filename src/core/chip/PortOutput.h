@@ -11,4 +11,7 @@ public:
 
     virtual void writeByte(quint16 address, quint8 value) = 0;
     virtual void endLoad(quint16 address) = 0;
+    // The data line (4 to 7) that keys the transmitter, 0 for none: a device that carries only
+    // the protocol's lines makes room for it.
+    virtual void setKeyingBit(int bit) { Q_UNUSED(bit); }
 };

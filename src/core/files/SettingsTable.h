@@ -76,6 +76,10 @@ inline constexpr IntegerSetting StepBoxIndex = integer(Quilmo, "StepBoxIndex", 3
 inline constexpr TextSetting StepBoxText = text(Quilmo, "StepBoxText");
 
 // The clock configuration (divmul: 0 divides, 1 multiplies), the frequencies and the band.
+// The chip model (ChipModel's setting values); missing or empty for the classic chip, and only
+// written for another model or once the file has it, so that a file of a classic station
+// stays as it was.
+inline constexpr TextSetting Model = text(Chip, "Model");
 inline constexpr TextSetting Quartz = text(Chip, "Quartz", "55000,000");
 inline constexpr TextSetting Divider = text(Chip, "Divider", "1");
 inline constexpr TextSetting DivMul = text(Chip, "divmul", "0");

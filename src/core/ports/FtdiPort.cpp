@@ -114,8 +114,8 @@ FtdiPort::~FtdiPort() = default;
 
 bool FtdiPort::write(quint8 value)
 {
-    // Bits 4 to 7 are inputs on the adapter: only the protocol's four lines go out.
-    m_pending.append(static_cast<char>(value & DataLines));
+    // The other bits are inputs on the adapter: only the protocol's lines and the key go out.
+    m_pending.append(static_cast<char>(value & m_outputs));
     return m_pending.size() < PendingLimit || flush();
 }
 
@@ -131,6 +131,17 @@ bool FtdiPort::flush()
     m_lastError = written < 0 ? m_bus->errorString()
                               : QStringLiteral("%1 of %2 bytes written").arg(written).arg(size);
     return false;
+}
+
+void FtdiPort::setKeyingBit(int bit)
+{
+    const quint8 outputs = DataLines | (bit != 0 ? quint8(1u << bit) : 0);
+    if (outputs == m_outputs)
+        return;
+    flush();
+    m_outputs = outputs;
+    if (m_bus->setBitbang(m_outputs) < 0)
+        m_lastError = m_bus->errorString();
 }
 
 QString FtdiPort::description() const

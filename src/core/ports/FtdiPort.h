@@ -11,7 +11,8 @@ class FtdiBus;
 struct FtdiAddress;
 
 // An FTDI USB adapter in asynchronous bit-bang mode: the data lines D0 to D3 are the
-// adapter's bits 0 to 3, and a whole load goes out in one write at its end.
+// adapter's bits 0 to 3, the keying line, if any, its bit of the same number, and a whole load
+// goes out in one write at its end.
 class FtdiPort : public PortDevice {
 public:
     // The adapter's bit-bang rate, set as a baud rate. libftdi programs 4 times this in
@@ -30,6 +31,7 @@ public:
 
     bool write(quint8 value) override;
     bool flush() override;
+    void setKeyingBit(int bit) override;
     QString description() const override;
     QString error() const override { return m_lastError; }
 
@@ -40,4 +42,5 @@ private:
     std::unique_ptr<FtdiBus> m_bus;
     QByteArray m_pending;
     QString m_lastError;
+    quint8 m_outputs = DataLines;
 };

@@ -16,17 +16,20 @@ std::optional<GpioAddress> GpioAddress::parse(const QString &value)
     GpioAddress address;
     address.chip = rest.left(colon);
     const QStringList lines = rest.mid(colon + 1).split(QLatin1Char(','));
-    if (lines.size() != int(address.lines.size()))
+    if (lines.size() != int(address.lines.size()) && lines.size() != int(address.lines.size()) + 1)
         return std::nullopt;
-    for (int i = 0; i < lines.size(); ++i) {
+    std::vector<unsigned> offsets;
+    for (const QString &line : lines) {
         bool ok = false;
-        address.lines[i] = lines[i].toUInt(&ok);
+        offsets.push_back(line.toUInt(&ok));
         // toUInt takes blanks and a sign; an offset is digits only.
-        if (!ok ||
-            !std::all_of(lines[i].cbegin(), lines[i].cend(), [](QChar c) { return c.isDigit(); }))
+        if (!ok || !std::all_of(line.cbegin(), line.cend(), [](QChar c) { return c.isDigit(); }))
             return std::nullopt;
     }
-    std::array<unsigned, 4> sorted = address.lines;
+    std::copy_n(offsets.begin(), address.lines.size(), address.lines.begin());
+    if (offsets.size() > address.lines.size())
+        address.keyingLine = offsets.back();
+    std::vector<unsigned> sorted = offsets;
     std::sort(sorted.begin(), sorted.end());
     if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
         return std::nullopt;
@@ -36,7 +39,15 @@ std::optional<GpioAddress> GpioAddress::parse(const QString &value)
 QString GpioAddress::lineList() const
 {
     QStringList numbers;
-    for (const unsigned line : lines)
+    for (const unsigned line : offsets())
         numbers << QString::number(line);
     return numbers.join(QLatin1Char(','));
+}
+
+std::vector<unsigned> GpioAddress::offsets() const
+{
+    std::vector<unsigned> all(lines.begin(), lines.end());
+    if (keyingLine)
+        all.push_back(*keyingLine);
+    return all;
 }

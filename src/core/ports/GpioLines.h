@@ -3,14 +3,14 @@
 
 #include <QString>
 
-#include <array>
+#include <vector>
 
-// The few libgpiod 1.6 calls that four output lines need, so that tests can stand in for the
-// library. Those that can fail return 0 or the errno value that libgpiod leaves.
+// The few libgpiod 1.6 calls that four or five output lines need, so that tests can stand in for
+// the library. Those that can fail return 0 or the errno value that libgpiod leaves.
 class GpioLines {
 public:
-    using Offsets = std::array<unsigned, 4>;
-    using Values = std::array<int, 4>;
+    using Offsets = std::vector<unsigned>;
+    using Values = std::vector<int>;
 
     virtual ~GpioLines() = default;
 
@@ -18,10 +18,10 @@ public:
     virtual int openChip(const QString &chip) = 0;
     // gpiod_chip_get_lines on the open chip.
     virtual int getLines(const Offsets &offsets) = 0;
-    // gpiod_line_is_used and gpiod_line_consumer of the line at that place of the four.
+    // gpiod_line_is_used and gpiod_line_consumer of the line at that place of the offsets.
     virtual bool isUsed(int line) = 0;
     virtual QString consumer(int line) = 0;
-    // gpiod_line_request_bulk_output, all four low at first.
+    // gpiod_line_request_bulk_output, all low at first.
     virtual int requestOutputs(const char *consumer) = 0;
     virtual int setValues(const Values &values) = 0;
     // gpiod_line_release_bulk; the chip closes with the object.

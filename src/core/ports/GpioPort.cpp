@@ -41,12 +41,13 @@ QString problemText(const GpioAddress &address, const QString &happened, int err
 // The first of the lines that another consumer holds, named, or an empty text.
 QString busyLine(const GpioAddress &address, GpioLines &lines)
 {
-    for (int i = 0; i < int(address.lines.size()); ++i) {
+    const std::vector<unsigned> offsets = address.offsets();
+    for (int i = 0; i < int(offsets.size()); ++i) {
         if (!lines.isUsed(i))
             continue;
         const QString consumer = lines.consumer(i);
         return portProblem(QStringLiteral("The GPIO line %1 of %2 is in use by %3.")
-                               .arg(QString::number(address.lines[i]), address.chip,
+                               .arg(QString::number(offsets[i]), address.chip,
                                     consumer.isEmpty() ? QStringLiteral("the kernel")
                                                        : QStringLiteral("\"%1\"").arg(consumer)),
                            remedyFor(EBUSY));
@@ -65,7 +66,7 @@ std::unique_ptr<GpioPort> GpioPort::open(const GpioAddress &address,
                               remedyFor(error));
         return nullptr;
     }
-    if (const int error = lines->getLines(address.lines); error != 0) {
+    if (const int error = lines->getLines(address.offsets()); error != 0) {
         problem = problemText(address, QStringLiteral("cannot be found"), error);
         return nullptr;
     }
@@ -93,9 +94,11 @@ GpioPort::~GpioPort()
 
 bool GpioPort::write(quint8 value)
 {
-    GpioLines::Values values{};
-    for (int i = 0; i < int(values.size()); ++i)
+    GpioLines::Values values(m_address.keyingLine ? 5 : 4);
+    for (int i = 0; i < 4; ++i)
         values[i] = (value >> i) & 1;
+    if (m_address.keyingLine && m_keyingBit != 0)
+        values[4] = (value >> m_keyingBit) & 1;
     const int error = m_lines->setValues(values);
     if (error != 0)
         m_lastError = systemErrorText(error);

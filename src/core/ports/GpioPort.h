@@ -8,9 +8,9 @@
 
 class GpioLines;
 
-// Four lines of a GPIO character device as the data lines D0 to D3: each byte written sets
-// the four lines at once. The lines are requested as outputs under the consumer name
-// "quilmo" and released with the object.
+// Four lines of a GPIO character device as the data lines D0 to D3, and an optional fifth as
+// the keying line: each byte written sets the lines at once. The lines are requested as outputs
+// under the consumer name "quilmo" and released with the object.
 class GpioPort : public PortDevice {
 public:
     static constexpr const char *Consumer = "quilmo";
@@ -22,6 +22,7 @@ public:
 
     bool write(quint8 value) override;
     bool flush() override { return true; }
+    void setKeyingBit(int bit) override { m_keyingBit = bit; }
     QString description() const override;
     QString error() const override { return m_lastError; }
 
@@ -31,4 +32,5 @@ private:
     GpioAddress m_address;
     std::unique_ptr<GpioLines> m_lines;
     QString m_lastError;
+    int m_keyingBit = 0;
 };

@@ -6,6 +6,7 @@
 #include <gpiod.h>
 
 #include <cerrno>
+#include <vector>
 
 LibGpiodLines::LibGpiodLines() : m_bulk(std::make_unique<gpiod_line_bulk>())
 {
@@ -66,8 +67,8 @@ QString LibGpiodLines::consumer(int line)
 
 int LibGpiodLines::requestOutputs(const char *consumer)
 {
-    const int low[4] = {};
-    if (gpiod_line_request_bulk_output(m_bulk.get(), consumer, low) != 0)
+    const std::vector<int> low(gpiod_line_bulk_num_lines(m_bulk.get()), 0);
+    if (gpiod_line_request_bulk_output(m_bulk.get(), consumer, low.data()) != 0)
         return errno;
     m_requested = true;
     return 0;

@@ -92,6 +92,15 @@ void LptPorts::endLoad(quint16 address)
     e->load.clear();
 }
 
+void LptPorts::setKeyingBit(int bit)
+{
+    m_keyingBit = bit;
+    for (Entry &e : m_entries) {
+        if (e.device)
+            e.device->setKeyingBit(bit);
+    }
+}
+
 LptPorts::Entry *LptPorts::entryAt(quint16 address)
 {
     switch (address) {
@@ -122,6 +131,7 @@ PortDevice &LptPorts::deviceOf(Entry &e)
         e.note = opening.note;
         if (!e.device)
             e.device = std::make_unique<SimulatedChip>();
+        e.device->setKeyingBit(m_keyingBit);
         if (!opening.problem.isEmpty() && !(opening.machineProblem && m_machineProblemTold)) {
             m_machineProblemTold = m_machineProblemTold || opening.machineProblem;
             report(opening.problem);
@@ -139,6 +149,7 @@ void LptPorts::replaceAfterFailure(Entry &e)
                        QStringLiteral("Plug it in again and choose its port again on the "
                                       "Configure page.")));
     e.device = std::make_unique<SimulatedChip>();
+    e.device->setKeyingBit(m_keyingBit);
     e.note = QStringLiteral("%1 failed").arg(e.name);
     for (const char byte : std::as_const(e.load))
         e.device->write(static_cast<quint8>(byte));

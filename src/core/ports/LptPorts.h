@@ -40,6 +40,8 @@ public:
 
     void writeByte(quint16 address, quint8 value) override;
     void endLoad(quint16 address) override;
+    // Every device, open now or later, makes room for the keying line.
+    void setKeyingBit(int bit) override;
 
 private:
     struct Entry {
@@ -60,4 +62,5 @@ private:
     ProblemReport m_problemReport;
     bool m_machineProblemTold = false;
     std::array<Entry, Count> m_entries;
+    int m_keyingBit = 0;
 };

@@ -15,6 +15,9 @@ public:
     // Each returns false when the device failed; error() then says why.
     virtual bool write(quint8 value) = 0;
     virtual bool flush() = 0;
+    // Which data line (4 to 7) keys the transmitter, 0 for none: a device that carries only the
+    // protocol's lines makes room for it where it can.
+    virtual void setKeyingBit(int bit) { Q_UNUSED(bit); }
 
     // What the device is, for the user: "parallel port /dev/parport0", "simulated chip".
     virtual QString description() const = 0;

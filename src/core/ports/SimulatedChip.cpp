@@ -21,6 +21,9 @@ bool SimulatedChip::write(quint8 value)
 {
     const quint8 before = m_dataLines;
     m_dataLines = value;
+    m_ad985x.write(before, value);
+    m_ad9833.write(before, value);
+    m_ad9834.write(before, value);
     if (rises(before, value, SerialClock)) {
         m_shiftRegister = (m_shiftRegister << 1) | ((value & SerialData) ? 1u : 0u);
         ++m_bitsShifted;

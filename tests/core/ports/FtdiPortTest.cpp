@@ -209,4 +209,29 @@ INSTANTIATE_TEST_SUITE_P(Values, FtdiUnplugged,
                                            UnplugCase{"ShortWrite", 64, "64 of 101 bytes written"}),
                          [](const auto &info) { return std::string(info.param.title); });
 
+// The keying bit becomes an output of the adapter and goes out with the data lines; the
+// other high lines of the data register stay off the adapter.
+TEST(FtdiPort, KeyingBitIsAnOutputAndGoesOut)
+{
+    AdapterOnLpt1 under(QStringLiteral("ftdi:"));
+    under.chip.SetFrequency1(3703); // opens the adapter
+    under.chip.setKeyingBit(7);
+    under.chip.setTransmitting(true);
+    under.chip.setTransmitting(false);
+
+    EXPECT_TRUE(under.ftdi.calls.contains("bitbang 8f"));
+    ASSERT_GE(under.ftdi.writes.size(), 4u);
+    const size_t n = under.ftdi.writes.size();
+    EXPECT_EQ(under.ftdi.writes[n - 2].toHex(' '), "88") << "key up, the lines as they stand";
+    EXPECT_EQ(under.ftdi.writes[n - 1].toHex(' '), "08") << "key down";
+}
+
+TEST(FtdiPort, KeyingBitSetBeforeTheAdapterOpensIsAnOutputFromTheStart)
+{
+    AdapterOnLpt1 under(QStringLiteral("ftdi:"));
+    under.ports.setKeyingBit(4);
+    under.chip.SetFrequency1(3703);
+    EXPECT_EQ(under.ftdi.calls.mid(1, 3), QStringList({"bitbang 0f", "baud 9600", "bitbang 1f"}));
+}
+
 } // namespace

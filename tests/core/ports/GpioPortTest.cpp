@@ -180,4 +180,32 @@ TEST(GpioPort, FailingMidRunIsReportedOnceAndTheSimulatedChipTakesTheLoad)
               static_cast<quint32>(under.chip->tuningWord(under.chip->Frequency1())));
 }
 
+// The fifth line carries the keying line: high exactly while transmitting, whichever data
+// line it stands for; the four data lines go on as before.
+TEST(GpioPort, FifthLineCarriesTheKeyingLine)
+{
+    LinesOnLpt2 under(QStringLiteral("gpio:gpiochip0:17,27,22,23,24"));
+    under.chip->setKeyingBit(6);
+    under.chip->SetFrequency1(3703);
+    under.chip->setTransmitting(true);
+    const size_t keyed = under.gpio.values.size();
+    under.chip->SetFrequency0(3750);
+    under.chip->setTransmitting(false);
+
+    EXPECT_EQ(under.gpio.calls.at(1), "getLines 17,27,22,23,24");
+    ASSERT_GT(keyed, 101u);
+    for (size_t i = 0; i < under.gpio.values.size(); ++i) {
+        ASSERT_EQ(under.gpio.values[i].size(), 5u);
+        EXPECT_EQ(under.gpio.values[i][4], i + 1 >= keyed && i < keyed + 101 ? 1 : 0) << i;
+    }
+    const std::vector<GpioLines::Values> dataOnly(under.gpio.values.begin(),
+                                                  under.gpio.values.end());
+    std::vector<GpioLines::Values> four;
+    for (GpioLines::Values v : dataOnly) {
+        v.resize(4);
+        four.push_back(v);
+    }
+    EXPECT_EQ(decodedChip(asPortBytes(four)).reg(0).word, quint32(under.chip->tuningWord(3750)));
+}
+
 } // namespace

@@ -71,26 +71,31 @@ TEST_P(GpioName, Parses)
         return;
     EXPECT_EQ(address->chip, c.expected->chip);
     EXPECT_EQ(address->lines, c.expected->lines);
+    EXPECT_EQ(address->keyingLine, c.expected->keyingLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, GpioName,
-    ::testing::Values(
-        GpioNameCase{"gpio:gpiochip0:17,27,22,23", GpioAddress{"gpiochip0", {17, 27, 22, 23}}},
-        GpioNameCase{"GPIO:/dev/gpiochip4:0,1,2,3", GpioAddress{"/dev/gpiochip4", {0, 1, 2, 3}}},
-        GpioNameCase{"gpio:pinctrl-bcm2711:5,6,13,19",
-                     GpioAddress{"pinctrl-bcm2711", {5, 6, 13, 19}}},
-        GpioNameCase{"gpio:0:3,2,1,0", GpioAddress{"0", {3, 2, 1, 0}}},
-        GpioNameCase{"gpio:17,27,22,23", std::nullopt},
-        GpioNameCase{"gpio::17,27,22,23", std::nullopt},
-        GpioNameCase{"gpio:gpiochip0:17,27,22", std::nullopt},
-        GpioNameCase{"gpio:gpiochip0:17,27,22,23,24", std::nullopt},
-        GpioNameCase{"gpio:gpiochip0:17,27,,23", std::nullopt},
-        GpioNameCase{"gpio:gpiochip0:17,27,22,17", std::nullopt},
-        GpioNameCase{"gpio:gpiochip0:17,-27,22,23", std::nullopt},
-        GpioNameCase{"gpio:gpiochip0:17, 27,22,23", std::nullopt},
-        GpioNameCase{"gpio:gpiochip0:17,27,22,2x", std::nullopt},
-        GpioNameCase{"gpio:gpiochip0:", std::nullopt}),
+    ::testing::Values(GpioNameCase{"gpio:gpiochip0:17,27,22,23",
+                                   GpioAddress{"gpiochip0", {17, 27, 22, 23}, std::nullopt}},
+                      GpioNameCase{"GPIO:/dev/gpiochip4:0,1,2,3",
+                                   GpioAddress{"/dev/gpiochip4", {0, 1, 2, 3}, std::nullopt}},
+                      GpioNameCase{"gpio:pinctrl-bcm2711:5,6,13,19",
+                                   GpioAddress{"pinctrl-bcm2711", {5, 6, 13, 19}, std::nullopt}},
+                      GpioNameCase{"gpio:0:3,2,1,0", GpioAddress{"0", {3, 2, 1, 0}, std::nullopt}},
+                      GpioNameCase{"gpio:17,27,22,23", std::nullopt},
+                      GpioNameCase{"gpio::17,27,22,23", std::nullopt},
+                      GpioNameCase{"gpio:gpiochip0:17,27,22", std::nullopt},
+                      GpioNameCase{"gpio:gpiochip0:17,27,22,23,24",
+                                   GpioAddress{"gpiochip0", {17, 27, 22, 23}, 24}},
+                      GpioNameCase{"gpio:gpiochip0:17,27,22,23,24,25", std::nullopt},
+                      GpioNameCase{"gpio:gpiochip0:17,27,22,23,27", std::nullopt},
+                      GpioNameCase{"gpio:gpiochip0:17,27,,23", std::nullopt},
+                      GpioNameCase{"gpio:gpiochip0:17,27,22,17", std::nullopt},
+                      GpioNameCase{"gpio:gpiochip0:17,-27,22,23", std::nullopt},
+                      GpioNameCase{"gpio:gpiochip0:17, 27,22,23", std::nullopt},
+                      GpioNameCase{"gpio:gpiochip0:17,27,22,2x", std::nullopt},
+                      GpioNameCase{"gpio:gpiochip0:", std::nullopt}),
     [](const auto &info) { return caseName(info.param.value, info.index); });
 
 // Values that name no device of their kind reach no library and say how to write them.

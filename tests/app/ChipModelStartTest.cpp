@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "MainFormFixture.h"
+
+// A start of the whole window with the model named in the settings file, the bytes on LPT1
+// decoded as that model takes them. The expected words are worked out by hand.
+class ChipModelStartTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstStartLoadsTheModelsWords();
+    void unknownModelIsTheClassicChipWithOneMessage();
+    void clockTheModelCannotMakeIsReportedAndTheQuartzTaken();
+    void modelIsWrittenBackAndReadAgain();
+};
+
+namespace {} // namespace
+
+void ChipModelStartTest::firstStartLoadsTheModelsWords()
+{
+    struct Case {
+        const char *what;
+        QByteArray settings;
+        ChipModel model;
+        quint32 freq1Word;
+        quint32 freq0Word; // 0: not loaded on a one-output chip while receiving
+    };
+    const Case cases[] = {
+        {"AD9850 at 125 MHz", "Model=AD9850\nQuartz=125000,000\n", ChipModel::AD9850, 0x0795703f,
+         0},
+        {"AD9851 at 30 MHz x 6", "Model=ad9851\nQuartz=30000\ndivmul=1\nDivider=6\n",
+         ChipModel::AD9851, 0x0544389e, 0},
+        {"AD9837 at 25 MHz", "Model=AD9837\nQuartz=25000\nBits=32\n", ChipModel::AD9833, 0x025eb314,
+         0x02666666},
+        {"AD9834 at 25 MHz", "Model=AD9834\nQuartz=25000\n", ChipModel::AD9834, 0x025eb314,
+         0x02666666},
+    };
+    for (const Case &c : cases) {
+        MainFormFixture f;
+        f.writeFile(".INI", "[CHIP]\n" + c.settings);
+        f.start();
+        QVERIFY2(f.dialogs.errors.isEmpty(), c.what);
+        QCOMPARE(f.chip().model(), c.model);
+        const SimulatedChip chip = decodedChip(f.lptBytes[1]);
+        if (c.freq0Word == 0) {
+            QVERIFY2(chip.ad985x().serialMode(), c.what);
+            QCOMPARE(chip.ad985x().resets(), 1u);
+            const QList<Ad985xDecoder::Load> updates = ad985xUpdates(f.lptBytes[1]);
+            QCOMPARE(updates.last().word, c.freq1Word);
+            QCOMPARE(updates.last().bits, 40);
+            QCOMPARE(updates.last().control, quint8(c.model == ChipModel::AD9851 ? 1 : 0));
+            QVERIFY2(!ad985xWords(updates).contains(0x07ae147b), "Freq0 stays off the output");
+        } else {
+            const Ad983xDecoder &decoder =
+                c.model == ChipModel::AD9834 ? chip.ad9834() : chip.ad9833();
+            QCOMPARE(f.chip().Bits(), qint16(28));
+            QCOMPARE(decoder.frequency(1), c.freq1Word);
+            QCOMPARE(decoder.frequency(0), c.freq0Word);
+            QCOMPARE(decoder.outputRegister(), std::optional<int>(1));
+            QCOMPARE(decoder.outputWords().last(), c.freq1Word);
+            QCOMPARE(decoder.faults(), 0);
+        }
+    }
+}
+
+void ChipModelStartTest::unknownModelIsTheClassicChipWithOneMessage()
+{
+    MainFormFixture plain;
+    plain.start();
+    MainFormFixture f;
+    f.writeFile(".INI", "[CHIP]\nModel=AD9999\n");
+    f.start();
+    QCOMPARE(f.dialogs.errors,
+             QStringList("The settings file names the chip model \"AD9999\", which QUILMO does "
+                         "not know: it drives the classic chip.\nChoose the chip on the "
+                         "Configure page."));
+    QCOMPARE(f.chip().model(), ChipModel::Classic);
+    QCOMPARE(f.lptBytes[1], plain.lptBytes[1]);
+    f.restart();
+    QCOMPARE(f.dialogs.errors.size(), 1);
+}
+
+void ChipModelStartTest::clockTheModelCannotMakeIsReportedAndTheQuartzTaken()
+{
+    MainFormFixture f;
+    f.writeFile(".INI", "[CHIP]\nModel=AD9850\nQuartz=125000\nDivider=2\n");
+    f.start();
+    QCOMPARE(f.dialogs.errors,
+             QStringList("The AD9850 takes the quartz as its clock: choose Divider with 1."));
+    QCOMPARE(f.chip().Clock(), 125000.0L);
+    QCOMPARE(ad985xUpdates(f.lptBytes[1]).last().word, 0x0795703fu);
+}
+
+void ChipModelStartTest::modelIsWrittenBackAndReadAgain()
+{
+    MainFormFixture f;
+    f.writeFile(".INI", "[CHIP]\nModel=ad9833\nQuartz=25000\n");
+    f.start();
+    f.stop();
+    QVERIFY(f.readFile(".INI").contains("[CHIP]\nModel=AD9833\n"));
+    f.start();
+    QCOMPARE(f.chip().model(), ChipModel::AD9833);
+    QVERIFY(f.dialogs.errors.isEmpty());
+}
+
+QTEST_MAIN(ChipModelStartTest)
+#include "ChipModelStartTest.moc"
