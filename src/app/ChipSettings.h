@@ -7,14 +7,16 @@ struct FrequencyPlans;
 class IniFile;
 class NumberConverter;
 class TDdsChip;
+class TransmitBound;
 
-// The chip's keys of the settings file: clock configuration, band and both frequencies.
-// They are stored as number texts, so that a bad value is reported like a typed one.
+// The chip's keys of the settings file: clock configuration, band and both frequencies, and the
+// transmit switching's keying line and bound. The chip's are stored as number texts, so that a
+// bad value is reported like a typed one.
 class ChipSettings {
 public:
     ChipSettings(TDdsChip &chip, const NumberConverter &numbers, ConfigurePage &configure,
-                 FrequencyEntry &entry)
-        : m_chip(chip), m_numbers(numbers), m_configure(configure), m_entry(entry)
+                 FrequencyEntry &entry, TransmitBound &bound)
+        : m_chip(chip), m_numbers(numbers), m_configure(configure), m_entry(entry), m_bound(bound)
     {}
 
     void read(const IniFile &ini);
@@ -23,9 +25,12 @@ public:
 private:
     FrequencyPlans storedPlans(const IniFile &ini) const;
     void writePlans(IniFile &ini) const;
+    void readTransmitSwitching(const IniFile &ini);
+    void writeTransmitSwitching(IniFile &ini) const;
 
     TDdsChip &m_chip;
     const NumberConverter &m_numbers;
     ConfigurePage &m_configure;
     FrequencyEntry &m_entry;
+    TransmitBound &m_bound;
 };
