@@ -363,7 +363,11 @@ void ConfigurePageTest::configureNowAppliesTheModelAndTheKeyingLine()
     QCOMPARE(f->find<QComboBox>("ComboChip")->currentText(), QString("AD9833/AD9837"));
     QCOMPARE(f->find<QComboBox>("ComboKeying")->currentText(), QString("D6"));
     f->restart();
-    QVERIFY(f->readFile(".INI").contains("[PTT]\nKeyingBit=6\nMinutes=10\n"));
+    // Written from nothing, the section comes where its owner writes: after the chip's.
+    const QByteArray file = f->readFile(".INI");
+    QVERIFY2(file.contains("[CHIP]") && file.contains("[PREFERENCES]"), file);
+    QVERIFY(file.indexOf("[CHIP]") < file.indexOf("[PTT]\nKeyingBit=6\nMinutes=10\n"));
+    QVERIFY(file.indexOf("[PTT]") < file.indexOf("[PREFERENCES]"));
     QCOMPARE(f->chip().keyingBit(), 6);
     QCOMPARE(f->find<QComboBox>("ComboKeying")->currentText(), QString("D6"));
 }
