@@ -28,9 +28,8 @@ void TransmitSwitchingTest::settingsAreReadAndWrittenOnlyOnceChanged_data()
     QTest::addColumn<QByteArray>("written"); // the section PTT at the end; empty: none
 
     QTest::newRow("none: nothing written") << QByteArray() << 0 << 10 << "none" << QByteArray();
-    QTest::newRow("D7 and 3 minutes")
-        << QByteArray("[PTT]\nKeyingBit=7\nMinutes=3\n") << 7 << 3 << "D7"
-        << QByteArray("[PTT]\nKeyingBit=7\nMinutes=3\n");
+    QTest::newRow("D7 and 3 minutes") << QByteArray("[PTT]\nKeyingBit=7\nMinutes=3\n") << 7 << 3
+                                      << "D7" << QByteArray("[PTT]\nKeyingBit=7\nMinutes=3\n");
     QTest::newRow("keying line alone, as hex")
         << QByteArray("[ptt]\nkeyingbit=0x4\n") << 4 << 10 << "D4"
         << QByteArray("[ptt]\nkeyingbit=4\nMinutes=10\n");

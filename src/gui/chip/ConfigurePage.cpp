@@ -8,11 +8,11 @@
 #include "core/tuning/NumberConverter.h"
 #include "core/tuning/NumberText.h"
 #include "gui/chip/CalibrationDialog.h"
+#include "gui/inputs/ChoiceBox.h"
 #include "gui/inputs/EnterEdit.h"
 #include "gui/inputs/RadioGroup.h"
 #include "gui/shell/ModalRunner.h"
 
-#include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -152,7 +152,7 @@ void ConfigurePage::buildChipSettings(QWidget *panel)
 void ConfigurePage::buildKeyingChoice()
 {
     caption(QStringLiteral("Keying line"), this, 8, 82);
-    m_keyingChoice = new QComboBox(this);
+    m_keyingChoice = new ChoiceBox(this);
     m_keyingChoice->setObjectName(QStringLiteral("ComboKeying"));
     m_keyingChoice->setToolTip(
         QStringLiteral("The data line that is high while transmitting: D4 to D7 of the printer "
@@ -167,12 +167,12 @@ void ConfigurePage::buildKeyingChoice()
 void ConfigurePage::buildModelChoice()
 {
     caption(QStringLiteral("Chip"), this, 8, 153);
-    m_modelChoice = new QComboBox(this);
+    m_modelChoice = new ChoiceBox(this);
     m_modelChoice->setObjectName(QStringLiteral("ComboChip"));
     m_modelChoice->setToolTip(QStringLiteral("The DDS chip or module on the port"));
     for (const ChipModelRow &row : chipModels())
         m_modelChoice->addItem(row.caption, static_cast<int>(row.model));
-    m_modelChoice->setGeometry(44, 149, 180, 25);
+    m_modelChoice->setGeometry(44, 149, 180, 23);
     connect(m_modelChoice, &QComboBox::currentIndexChanged, this, &ConfigurePage::showModelFixes);
 }
 

@@ -11,7 +11,7 @@ class LptPorts;
 class ModalRunner;
 class NumberConverter;
 class Dialogs;
-class QComboBox;
+class ChoiceBox;
 class QLabel;
 class QPushButton;
 class TDdsChip;
@@ -105,8 +105,8 @@ private:
     TEnterEdit *m_offsetFields[2];
     TEnterEdit *m_multiplierFields[2];
     QPushButton *m_calibrateButton;
-    QComboBox *m_modelChoice;
-    QComboBox *m_keyingChoice;
+    ChoiceBox *m_modelChoice;
+    ChoiceBox *m_keyingChoice;
     // What the bits and divider fields held before a model fixed them.
     QString m_freeBitsText;
     QString m_freeDividerText;

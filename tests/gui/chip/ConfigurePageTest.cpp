@@ -39,6 +39,7 @@ private slots:
     void clocksTheModelCannotHaveAreRefused_data();
     void clocksTheModelCannotHaveAreRefused();
     void aPortSwitchReturnsToReceiveFirst();
+    void theWheelOverTheNewBoxesChangesNothing();
 
 private:
     void configureNow() { QTest::mouseClick(f->find<QPushButton>("ButConfigNow"), Qt::LeftButton); }
@@ -442,6 +443,18 @@ void ConfigurePageTest::aPortSwitchReturnsToReceiveFirst()
     QCOMPARE(f->chip().PortIndex(), qint16(2));
     QVERIFY(!f->chip().transmitting());
     QCOMPARE(receivedOnPort, QList<int>{1});
+}
+
+void ConfigurePageTest::theWheelOverTheNewBoxesChangesNothing()
+{
+    QVERIFY(f->clickTab(PageBook::Configure));
+    for (const char *name : {"ComboChip", "ComboKeying"}) {
+        auto *box = f->find<QComboBox>(name);
+        for (int notch : {-120, -120, 120})
+            wheelOver(*box, notch);
+        QCOMPARE(box->currentIndex(), 0);
+    }
+    QVERIFY(f->find<TEnterEdit>("EditBits")->isEnabled());
 }
 
 QTEST_MAIN(ConfigurePageTest)
