@@ -379,6 +379,8 @@ void RemoteControlTest::aClientSwitchesTransmitAndTheWindowShowsIt()
     startEnabled();
     const auto *sign = f->find<QLabel>("LabelTransmit");
     QVERIFY(!sign->isVisibleTo(f->form.get()));
+    // The two-register chip keeps both registers loaded: without a keying line no byte moves.
+    const QByteArray bytes = f->lptBytes[1];
     QTcpSocket client;
     QCOMPARE(ask(client, "T 1\nt\n", 2), QByteArray("RPRT 0\n1\n"));
     QVERIFY(f->chip().transmitting());
@@ -387,6 +389,7 @@ void RemoteControlTest::aClientSwitchesTransmitAndTheWindowShowsIt()
     QCOMPARE(ask(client, "T 0\nt\n", 2), QByteArray("RPRT 0\n0\n"));
     QVERIFY(!f->chip().transmitting());
     QVERIFY(!sign->isVisibleTo(f->form.get()));
+    QCOMPARE(f->lptBytes[1], bytes);
 }
 
 void RemoteControlTest::losingTheClientThatSwitchedTransmitOnReturnsToReceive_data()
