@@ -4,6 +4,7 @@
 #include "core/Dialogs.h"
 #include "core/chip/DdsChip.h"
 #include "core/chip/PlanReading.h"
+#include "core/chip/TransmitBound.h"
 #include "core/files/IniFile.h"
 #include "core/tuning/NumberConverter.h"
 #include "core/tuning/NumberText.h"
@@ -33,6 +34,16 @@ void ChipSettings::read(const IniFile &ini)
     m_chip.SetUserLimits(userMin, userMax);
     m_entry.TuneFreq1(m_numbers.DecimalValue(ini.read(Settings::Freq1)));
     m_entry.TuneFreq0(m_numbers.DecimalValue(ini.read(Settings::Freq0)));
+    readTransmitSwitching(ini);
+}
+
+// A value out of its range reads as the default, without a message: the keying line stays off.
+void ChipSettings::readTransmitSwitching(const IniFile &ini)
+{
+    m_chip.setKeyingBit(ini.read(Settings::KeyingBit));
+    m_configure.showKeyingBit(m_chip.keyingBit());
+    if (!m_bound.setMinutes(ini.read(Settings::TransmitMinutes)))
+        m_bound.setMinutes(Settings::TransmitMinutes.defaultValue);
 }
 
 ChipModel ChipSettings::storedModel(const IniFile &ini) const
@@ -107,6 +118,7 @@ void ChipSettings::write(IniFile &ini) const
     ini.write(Settings::UserMin, m_chip.FreqToStr(m_chip.GetUserMin()));
     ini.write(Settings::UserMax, m_chip.FreqToStr(m_chip.GetUserMax()));
     writePlans(ini);
+    writeTransmitSwitching(ini);
 }
 
 // Only once a plan differs from the default, so that a file of a station without plans stays
@@ -121,4 +133,15 @@ void ChipSettings::writePlans(IniFile &ini) const
         ini.write(Settings::PlanOffset[index], m_chip.FreqToStr(plan.offset));
         ini.write(Settings::PlanMultiplier[index], QString::number(plan.multiplier));
     }
+}
+
+// As the plans: only once a value differs from the default, then kept up to date.
+void ChipSettings::writeTransmitSwitching(IniFile &ini) const
+{
+    if (m_chip.keyingBit() == Settings::KeyingBit.defaultValue &&
+        m_bound.minutes() == Settings::TransmitMinutes.defaultValue &&
+        !ini.hasSection(Settings::Ptt))
+        return;
+    ini.write(Settings::KeyingBit, m_chip.keyingBit());
+    ini.write(Settings::TransmitMinutes, m_bound.minutes());
 }

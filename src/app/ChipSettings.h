@@ -10,16 +10,17 @@ struct FrequencyPlans;
 class IniFile;
 class NumberConverter;
 class TDdsChip;
+class TransmitBound;
 
 // The chip's keys of the settings file: model, clock configuration, band and both
-// frequencies. They are stored as number texts, so that a bad value is reported like a typed
-// one.
+// frequencies, and the transmit switching's keying line and bound. The chip's are stored as
+// number texts, so that a bad value is reported like a typed one.
 class ChipSettings {
 public:
     ChipSettings(TDdsChip &chip, const NumberConverter &numbers, ConfigurePage &configure,
-                 FrequencyEntry &entry, Dialogs &dialogs)
+                 FrequencyEntry &entry, Dialogs &dialogs, TransmitBound &bound)
         : m_chip(chip), m_numbers(numbers), m_configure(configure), m_entry(entry),
-          m_dialogs(dialogs)
+          m_dialogs(dialogs), m_bound(bound)
     {}
 
     void read(const IniFile &ini);
@@ -30,10 +31,13 @@ private:
     void readClock(const IniFile &ini, ChipModel model);
     FrequencyPlans storedPlans(const IniFile &ini) const;
     void writePlans(IniFile &ini) const;
+    void readTransmitSwitching(const IniFile &ini);
+    void writeTransmitSwitching(IniFile &ini) const;
 
     TDdsChip &m_chip;
     const NumberConverter &m_numbers;
     ConfigurePage &m_configure;
     FrequencyEntry &m_entry;
     Dialogs &m_dialogs;
+    TransmitBound &m_bound;
 };

@@ -7,6 +7,7 @@
 #include "core/Version.h"
 #include "core/bands/BandList.h"
 #include "core/chip/DdsChip.h"
+#include "core/chip/TransmitBound.h"
 #include "core/files/IniFile.h"
 #include "core/ports/LptPorts.h"
 #include "gui/bands/FormEditBands.h"
@@ -84,8 +85,10 @@ TMainForm::TMainForm(const MainFormContext &context, QWidget *parent)
     // Whoever must end a running sweep says so; the sweep stops it.
     connect(m_entry, &FrequencyEntry::StopSweep, m_sweep, &SweepControl::StopSweep);
     connect(m_remote, &RemoteControl::StopSweep, m_sweep, &SweepControl::StopSweep);
-    m_chipSettings =
-        std::make_unique<ChipSettings>(*m_chip, m_numbers, *m_configurePage, *m_entry, m_dialogs);
+    m_transmitBound = new TransmitBound(*m_chip, m_dialogs, this);
+    connect(m_chip, &TDdsChip::transmittingChanged, m_ddsPage, &DdsControlPage::showTransmitting);
+    m_chipSettings = std::make_unique<ChipSettings>(*m_chip, m_numbers, *m_configurePage, *m_entry,
+                                                    m_dialogs, *m_transmitBound);
     buildPopupMenu();
     m_frameSettings = std::make_unique<FrameSettings>(*this, *m_chip, *m_context.ports,
                                                       *m_configurePage, *m_showHintsEntry);
@@ -223,8 +226,10 @@ void TMainForm::FormCloseQuery(bool &canClose)
     m_database->FormCloseQuery(canClose);
 }
 
+// Receive before anything else: the end of the program must never leave the transmitter on.
 void TMainForm::FormDestroy()
 {
+    m_chip->setTransmitting(false);
     if (!m_filesWritten) {
         // One message for the whole end, however many files the disk refused.
         if (const QStringList failures = writeFiles(); !failures.isEmpty())
@@ -235,6 +240,7 @@ void TMainForm::FormDestroy()
 
 void TMainForm::endBySignal()
 {
+    m_chip->setTransmitting(false);
     if (m_filesWritten)
         return;
     QStringList failures;

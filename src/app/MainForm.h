@@ -32,6 +32,7 @@ class SweepControl;
 class TDdsChip;
 class TFrequencyDataBase;
 class TFormEditBands;
+class TransmitBound;
 
 // What the main window is built on; tests hand in fakes and a temporary executable path.
 struct MainFormContext {
@@ -97,6 +98,7 @@ private:
     SweepControl *m_sweep = nullptr;
     BandControl *m_band = nullptr;
     RemoteControl *m_remote = nullptr;
+    TransmitBound *m_transmitBound = nullptr;
     std::unique_ptr<ChipSettings> m_chipSettings;
     std::unique_ptr<FrameSettings> m_frameSettings;
     BandList *m_bandList = nullptr;

@@ -7,8 +7,9 @@
 class RigctlSession;
 
 // What the program keeps of the radio beyond its two frequencies, one for all clients: whether
-// split is on, the modes, and who set the transmit frequency apart. Split changes only when a
-// client asks for it; a DDS has no modulation, so the modes are kept and told, never applied.
+// split is on, the modes, who set the transmit frequency apart and who switched transmit on. Split
+// changes only when a client asks for it; a DDS has no modulation, so the modes are kept and told,
+// never applied.
 struct RadioState {
     struct Mode {
         QByteArray name = "USB";
@@ -22,4 +23,6 @@ struct RadioState {
     // them is connected, a frequency set leaves Freq0 alone even with split off. A full-duplex
     // client (gpredict) sets its uplink that way and never turns split on.
     QList<const RigctlSession *> transmitSetBy;
+    // The connection that switched transmit on; when it goes, the radio returns to receive.
+    const RigctlSession *transmitOwner = nullptr;
 };

@@ -3,8 +3,8 @@
 
 #include <optional>
 
-// What a remote client may read and change: the two registers of the chip in kHz.
-// Register 1 is Freq1 (receive), register 0 is Freq0 (transmit).
+// What a remote client may read and change: the two registers of the chip in kHz, and whether
+// it transmits. Register 1 is Freq1 (receive), register 0 is Freq0 (transmit).
 class RemoteRig {
 public:
     virtual ~RemoteRig() = default;
@@ -15,4 +15,6 @@ public:
     virtual void tune(std::optional<long double> receive, std::optional<long double> transmit) = 0;
     virtual long double hardwareMin() const = 0;
     virtual long double hardwareMax() const = 0;
+    virtual bool transmitting() const = 0;
+    virtual void setTransmitting(bool transmitting) = 0;
 };

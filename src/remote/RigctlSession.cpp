@@ -55,6 +55,16 @@ std::optional<qint64> integer(const QByteArray &text)
     return ok ? std::optional<qint64>(value) : std::nullopt;
 }
 
+// The digits at the start of the text, after an optional sign, as C's %d reads them.
+std::optional<qint64> leadingInteger(const QByteArray &text)
+{
+    qsizetype end = text.startsWith('-') || text.startsWith('+') ? 1 : 0;
+    const qsizetype digits = end;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+        ++end;
+    return end == digits ? std::nullopt : integer(text.first(end));
+}
+
 // Hamlib's VFO names: true for the B side, false for the A side, nothing for the current one.
 enum class VfoName { A, B, Current, Invalid };
 
@@ -117,7 +127,7 @@ const QList<RigctlSession::Command> &RigctlSession::commands()
         {'m', "get_mode", 0, Ending::ReportWhenExtended, &RigctlSession::getMode},
         {'X', "set_split_mode", 2, Ending::Report, &RigctlSession::setSplitMode},
         {'x', "get_split_mode", 0, Ending::ReportWhenExtended, &RigctlSession::getSplitMode},
-        lacking('T', "set_ptt", 1), // there is no keying line
+        {'T', "set_ptt", 1, Ending::Report, &RigctlSession::setPtt},
         {'t', "get_ptt", 0, Ending::ReportWhenExtended, &RigctlSession::getPtt},
         {'q', "quit", 0, Ending::Report, &RigctlSession::end},
         {'Q', "quit", 0, Ending::Report, &RigctlSession::end},
@@ -251,6 +261,10 @@ QByteArray RigctlSession::run(int commands)
 void RigctlSession::leave()
 {
     m_radio.transmitSetBy.removeAll(this);
+    if (m_radio.transmitOwner == this) {
+        m_radio.transmitOwner = nullptr;
+        m_rig.setTransmitting(false);
+    }
 }
 
 QByteArray RigctlSession::feed(QByteArrayView bytes)
@@ -533,9 +547,26 @@ void RigctlSession::getSplitMode(const QList<QByteArray> &, Reply &reply)
                     {"TX Passband", QByteArray::number(m_radio.splitMode.passband)}};
 }
 
+// Hamlib's PTT values: 0 receive; 1 transmit, 2 from the microphone, 3 with data, all one
+// transmit here. rigctld reads the number as C's %d does: "1.5" is 1 and "0x1" is 0.
+void RigctlSession::setPtt(const QList<QByteArray> &args, Reply &reply)
+{
+    const std::optional<qint64> ptt = leadingInteger(args[0]);
+    if (!ptt || *ptt < 0 || *ptt > 3) {
+        reply.code = InvalidArgument;
+        return;
+    }
+    const bool on = *ptt != 0;
+    if (on && !m_rig.transmitting())
+        m_radio.transmitOwner = this;
+    else if (!on)
+        m_radio.transmitOwner = nullptr;
+    m_rig.setTransmitting(on);
+}
+
 void RigctlSession::getPtt(const QList<QByteArray> &, Reply &reply)
 {
-    reply.values = {{"PTT", "0"}};
+    reply.values = {{"PTT", m_rig.transmitting() ? "1" : "0"}};
 }
 
 void RigctlSession::end(const QList<QByteArray> &, Reply &)

@@ -42,7 +42,8 @@ public:
     }
     // The client asked to end the connection.
     bool finished() const { return m_quit; }
-    // The client is gone: the transmit frequency it set no longer holds.
+    // The client is gone: the transmit frequency it set no longer holds, and a transmit it
+    // switched on ends.
     void leave();
 
 private:
@@ -81,6 +82,7 @@ private:
     void getMode(const QList<QByteArray> &args, Reply &reply);
     void setSplitMode(const QList<QByteArray> &args, Reply &reply);
     void getSplitMode(const QList<QByteArray> &args, Reply &reply);
+    void setPtt(const QList<QByteArray> &args, Reply &reply);
     void getPtt(const QList<QByteArray> &args, Reply &reply);
     void end(const QList<QByteArray> &args, Reply &reply);
     void checkVfo(const QList<QByteArray> &args, Reply &reply);

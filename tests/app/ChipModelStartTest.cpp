@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainFormFixture.h"
+#include "gui/shell/PageBook.h"
+
+#include <QLabel>
 
 // A start of the whole window with the model named in the settings file, the bytes on LPT1
 // decoded as that model takes them. The expected words are worked out by hand.
@@ -11,9 +14,8 @@ private slots:
     void unknownModelIsTheClassicChipWithOneMessage();
     void clockTheModelCannotMakeIsReportedAndTheQuartzTaken();
     void modelIsWrittenBackAndReadAgain();
+    void configurePageShowsWhatTheSimulatedChipLatched();
 };
-
-namespace {} // namespace
 
 void ChipModelStartTest::firstStartLoadsTheModelsWords()
 {
@@ -100,6 +102,30 @@ void ChipModelStartTest::modelIsWrittenBackAndReadAgain()
     f.start();
     QCOMPARE(f.chip().model(), ChipModel::AD9833);
     QVERIFY(f.dialogs.errors.isEmpty());
+}
+
+// A user without the module tries the model on the simulated chip: the page tells what its
+// output carries, and follows a transmit and a change of Freq0 while it is seen.
+void ChipModelStartTest::configurePageShowsWhatTheSimulatedChipLatched()
+{
+    MainFormFixture f;
+    f.opener = [](const QString &) { return openPortDevice(QStringLiteral("sim")); };
+    f.writeFile(".INI", "[CHIP]\nModel=AD9850\nQuartz=125000\n");
+    f.start();
+    f.form->show();
+    QVERIFY(f.clickTab(PageBook::Configure));
+    const auto lpt1 = [&f] {
+        return f.find<QLabel>("LabelPortDevices")->text().section(QLatin1Char('\n'), 0, 0);
+    };
+    QCOMPARE(lpt1(), QString("LPT1: simulated chip: output %1 kHz")
+                         .arg(f.chip().FreqToStr(f.chip().Frequency1())));
+
+    f.chip().setTransmitting(true);
+    f.chip().SetFrequency0(3750);
+    QCOMPARE(lpt1(), QString("LPT1: simulated chip: output 3750,000 kHz"));
+    f.chip().setTransmitting(false);
+    QCOMPARE(lpt1(), QString("LPT1: simulated chip: output %1 kHz")
+                         .arg(f.chip().FreqToStr(f.chip().Frequency1())));
 }
 
 QTEST_MAIN(ChipModelStartTest)

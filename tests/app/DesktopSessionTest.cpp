@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DecodedChip.h"
+#include "RigctlAsk.h"
 #include "core/chip/DdsChip.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,6 +43,7 @@ private slots:
     void signalEndsTheProgramAtOnceAndKeepsUnsavedEntries_data();
     void signalEndsTheProgramAtOnceAndKeepsUnsavedEntries();
     void signalDuringAStartMessageEndsTheProgramAtOnce();
+    void signalWhileTransmittingDropsTheKeyingLine();
     void windowCarriesTheIconAndTheClassOfItsDesktopEntry();
 
 private:
@@ -619,6 +622,28 @@ void DesktopSessionTest::windowCarriesTheIconAndTheClassOfItsDesktopEntry()
     QVERIFY2(topMiddle, qPrintable("no 32-pixel image in the icon: " + icon.left(80)));
     QCOMPARE(*topMiddle, 0xff1f3a5fu);
     QVERIFY(closeByWindowManager());
+}
+
+// A client keys the transmitter over rigctld, with the keying line on D7, and the session ends
+// the program: the last byte on the port has the line low again.
+void DesktopSessionTest::signalWhileTransmittingDropsTheKeyingLine()
+{
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = probe.serverPort();
+    probe.close();
+    QVERIFY(addSettings(
+        QString("[REMOTE]\nEnabled=1\nPort=%1\n[PTT]\nKeyingBit=7\n").arg(port).toUtf8()));
+    startProgram(false);
+    QTcpSocket client;
+    QCOMPARE(askRigctl(client, port, "T 1\nt\n", 2), QByteArray("RPRT 0\n1\n"));
+    const auto keyed = [this] {
+        const QByteArray bytes = trace();
+        return !bytes.isEmpty() && (static_cast<quint8>(bytes.back()) & 0x80) != 0;
+    };
+    QVERIFY(QTest::qWaitFor(keyed, 2000));
+    QVERIFY(endsAtOnceOn(SIGTERM));
+    QVERIFY(!keyed());
 }
 
 QTEST_GUILESS_MAIN(DesktopSessionTest)

@@ -99,7 +99,6 @@ INSTANTIATE_TEST_SUITE_P(
         Exchange{"split_mode_kept", "X CW 0\nx\n", "RPRT 0\nCW\n500\n", 3703, 3750},
         Exchange{"mode_bad", "M CW wide\nM XYZ 0\nM USB -2\nm\n",
                  "RPRT -1\nRPRT -1\nRPRT -1\nUSB\n2400\n", 3703, 3750},
-        Exchange{"ptt", "t\nT 1\n", "0\nRPRT -11\n", 3703, 3750},
         // The extended response mode.
         Exchange{"extended_get", "+f\n", "get_freq:\nFrequency: 3703000\nRPRT 0\n", 3703, 3750},
         Exchange{"extended_set", "+F 3710000\n", "set_freq: 3710000\nRPRT 0\n", 3710, 3710},
@@ -143,6 +142,56 @@ INSTANTIATE_TEST_SUITE_P(
         Exchange{"quit", "q\nf\n", "RPRT 0\n", 3703, 3750}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// Transmit switching, answered as Hamlib's rigctld answers for a rig whose PTT it drives
+// (rigctld -m 1 -P RIG).
+struct PttExchange {
+    const char *name;
+    QByteArray request;
+    QByteArray reply;
+    QList<bool> switches; // asked of the rig, in order
+};
+
+class RigctlPtt : public ::testing::TestWithParam<PttExchange> {};
+
+TEST_P(RigctlPtt, SwitchesAsRigctldWould)
+{
+    const PttExchange &e = GetParam();
+    FakeRig rig;
+    RadioState radio;
+    RigctlSession session(rig, radio);
+    EXPECT_EQ(session.feed(e.request), e.reply);
+    EXPECT_EQ(rig.switches, e.switches);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RigctlPtt,
+    ::testing::Values(
+        PttExchange{"receiving_at_start", "t\n", "0\n", {}},
+        PttExchange{"on_and_off", "T 1\nt\nT 0\nt\n", "RPRT 0\n1\nRPRT 0\n0\n", {true, false}},
+        // 2 and 3 are Hamlib's transmit from the microphone and with data: one transmit here.
+        PttExchange{
+            "microphone_and_data", "T 2\nt\nT 3\nt\n", "RPRT 0\n1\nRPRT 0\n1\n", {true, true}},
+        PttExchange{"beyond_hamlibs_values",
+                    "T 4\nT -1\nT x\nT\nt\n",
+                    "RPRT -1\nRPRT -1\nRPRT -1\nRPRT -1\n0\n",
+                    {}},
+        // rigctld reads the number as C's %d: the digits at the start.
+        PttExchange{
+            "read_as_c_reads_it", "T 1.5\nt\nT 0x1\nt\n", "RPRT 0\n1\nRPRT 0\n0\n", {true, false}},
+        PttExchange{"by_long_name", "\\set_ptt 1\n\\get_ptt\n", "RPRT 0\n1\n", {true}},
+        PttExchange{"extended",
+                    "+T 1\n+t\n;t\n",
+                    "set_ptt: 1\nRPRT 0\nget_ptt:\nPTT: 1\nRPRT 0\nget_ptt:;PTT: 1;RPRT 0\n",
+                    {true}},
+        PttExchange{"more_on_the_line", "T 1 f\n", "RPRT 0\n3703000\n", {true}},
+        // WSJT-X with PTT method CAT through a NET rigctl rig: the dial, then T around the
+        // transmission, polling t and f meanwhile.
+        PttExchange{"wsjtx_cat",
+                    "F 14074000\nT 1\nt\nf\nT 0\nt\n",
+                    "RPRT 0\nRPRT 0\n1\n14074000\nRPRT 0\n0\n",
+                    {true, false}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 // One connection to a rig as on a first start.
 class RigctlSessionTest : public ::testing::Test {
 protected:
@@ -163,6 +212,29 @@ TEST_F(RigctlSessionTest, TheRadioStateIsSharedByEveryConnection)
     // The VFO stays the connection's own.
     EXPECT_EQ(wsjtx.feed("V VFOB\n"), "RPRT 0\n");
     EXPECT_EQ(logger.feed("v\n"), "VFOA\n");
+}
+
+// Only the connection that switched transmit on ends it by leaving; whoever switches it off
+// frees it.
+TEST_F(RigctlSessionTest, TransmitEndsWithTheClientThatSwitchedItOn)
+{
+    {
+        RigctlSession logger(rig, radio);
+        EXPECT_EQ(session.feed("T 1\n"), "RPRT 0\n");
+        EXPECT_EQ(logger.feed("T 1\nt\n"), "RPRT 0\n1\n");
+        logger.leave();
+        EXPECT_TRUE(rig.transmitOn);
+    }
+    session.leave();
+    EXPECT_FALSE(rig.transmitOn);
+    EXPECT_EQ(rig.switches, (QList<bool>{true, true, false}));
+
+    RigctlSession keyer(rig, radio);
+    RigctlSession other(rig, radio);
+    EXPECT_EQ(keyer.feed("T 1\n"), "RPRT 0\n");
+    EXPECT_EQ(other.feed("T 0\n"), "RPRT 0\n");
+    keyer.leave();
+    EXPECT_EQ(rig.switches, (QList<bool>{true, true, false, true, false}));
 }
 
 TEST_F(RigctlSessionTest, AFloodRunsInSlices)

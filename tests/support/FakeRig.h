@@ -3,6 +3,8 @@
 
 #include "remote/RemoteRig.h"
 
+#include <QList>
+
 // Two registers in a hardware range of 0.0128 Hz to 22000 kHz, as on a first start.
 class FakeRig : public RemoteRig {
 public:
@@ -17,7 +19,15 @@ public:
     }
     long double hardwareMin() const override { return 55000.0L / 4294967296.0L; }
     long double hardwareMax() const override { return 22000; }
+    bool transmitting() const override { return transmitOn; }
+    void setTransmitting(bool on) override
+    {
+        transmitOn = on;
+        switches << on;
+    }
 
     long double registers[2] = {3750, 3703}; // Freq0, Freq1
     int tunes = 0;
+    bool transmitOn = false;
+    QList<bool> switches; // every switch asked for, in order
 };

@@ -33,6 +33,20 @@ inline QAbstractItemView *openComboList(QComboBox &combo)
     return combo.view();
 }
 
+// Opens the box's list and clicks the item with that text; false when the box has none or the
+// list stays open.
+inline bool pickComboItem(QComboBox &combo, const QString &text)
+{
+    const int item = combo.findText(text);
+    if (item < 0)
+        return false;
+    QAbstractItemView *list = openComboList(combo);
+    const QModelIndex index = list->model()->index(item, 0);
+    list->scrollTo(index);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+    return QTest::qWaitFor([list] { return !list->isVisible(); });
+}
+
 // A click on the box's arrow while its list is open: the list's window takes it.
 inline void clickComboArrowOverList(const QComboBox &combo)
 {

@@ -26,7 +26,8 @@ using BooleanSetting = Setting<bool>;
 // The rows stand in the order in which a file written from nothing receives them: the order of
 // the writes at the end of a run (TMainForm::writeSettings), each key appended to its section
 // as it is first written. The sections therefore come as QUILMO, DATABASE, CHIP, PLAN (only
-// once a plan was changed), PREFERENCES, PORT and REMOTE, and the keys of QUILMO in three
+// once a plan was changed), PTT (only once it differs from the defaults), PREFERENCES, PORT and
+// REMOTE, and the keys of QUILMO in three
 // groups. A new setting's row goes where its owner's write comes in that order.
 namespace Settings {
 
@@ -34,6 +35,7 @@ inline constexpr QLatin1String Quilmo("QUILMO");
 inline constexpr QLatin1String Database("DATABASE");
 inline constexpr QLatin1String Chip("CHIP");
 inline constexpr QLatin1String Plan("PLAN");
+inline constexpr QLatin1String Ptt("PTT");
 inline constexpr QLatin1String Preferences("PREFERENCES");
 inline constexpr QLatin1String Port("PORT");
 inline constexpr QLatin1String Remote("REMOTE");
@@ -75,11 +77,11 @@ inline constexpr IntegerSetting StepBoxIndex = integer(Quilmo, "StepBoxIndex", 3
 // The step box's text beside an index of -1 (a typed step), and only there.
 inline constexpr TextSetting StepBoxText = text(Quilmo, "StepBoxText");
 
-// The clock configuration (divmul: 0 divides, 1 multiplies), the frequencies and the band.
 // The chip model (ChipModel's setting values); missing or empty for the classic chip, and only
 // written for another model or once the file has it, so that a file of a classic station
 // stays as it was.
 inline constexpr TextSetting Model = text(Chip, "Model");
+// The clock configuration (divmul: 0 divides, 1 multiplies), the frequencies and the band.
 inline constexpr TextSetting Quartz = text(Chip, "Quartz", "55000,000");
 inline constexpr TextSetting Divider = text(Chip, "Divider", "1");
 inline constexpr TextSetting DivMul = text(Chip, "divmul", "0");
@@ -95,6 +97,12 @@ inline constexpr TextSetting PlanSign[] = {text(Plan, "Sign1"), text(Plan, "Sign
 inline constexpr TextSetting PlanOffset[] = {text(Plan, "Offset1"), text(Plan, "Offset0")};
 inline constexpr TextSetting PlanMultiplier[] = {text(Plan, "Multiplier1"),
                                                  text(Plan, "Multiplier0")};
+
+// Transmit switching: the data bit (4 to 7) that keys the transmitter, 0 for none; and the
+// minutes after which a transmit returns to receive (1 to 120). Written only once either
+// differs from the default; a bad value reads as the default.
+inline constexpr IntegerSetting KeyingBit = integer(Ptt, "KeyingBit", 0);
+inline constexpr IntegerSetting TransmitMinutes = integer(Ptt, "Minutes", 10);
 
 // The delays of the sweep in ms, by step size from the smallest.
 inline constexpr TextSetting Time[] = {

@@ -4,10 +4,12 @@
 #include "core/Dialogs.h"
 #include "core/chip/DdsChip.h"
 #include "core/chip/PlanReading.h"
+#include "core/ports/LatchedText.h"
 #include "core/ports/LptPorts.h"
 #include "core/tuning/NumberConverter.h"
 #include "core/tuning/NumberText.h"
 #include "gui/chip/CalibrationDialog.h"
+#include "gui/inputs/ChoiceBox.h"
 #include "gui/inputs/EnterEdit.h"
 #include "gui/inputs/RadioGroup.h"
 #include "gui/shell/ModalRunner.h"
@@ -15,6 +17,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -69,6 +73,7 @@ ConfigurePage::ConfigurePage(TDdsChip &chip, LptPorts &ports, const NumberConver
         QStringLiteral("Select the printer port the DDS chip is connected to"));
     m_portChoice->setGeometry(8, 8, 110, 64);
     connect(m_portChoice, &RadioGroup::itemSelected, this, &ConfigurePage::RadioGroupLPTClick);
+    buildKeyingChoice();
 
     m_portDevices = new QLabel(this);
     m_portDevices->setObjectName(QStringLiteral("LabelPortDevices"));
@@ -81,6 +86,7 @@ ConfigurePage::ConfigurePage(TDdsChip &chip, LptPorts &ports, const NumberConver
     chipPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     chipPanel->setGeometry(126, 8, 359, 132);
     buildChipSettings(chipPanel);
+    buildModelChoice();
 
     // Created left to right, the order the Tab key takes.
     m_calibrateButton = new QPushButton(QStringLiteral("Calibrate…"), this);
@@ -143,6 +149,68 @@ void ConfigurePage::buildChipSettings(QWidget *panel)
     m_hardwareMaxLabel->setText(QStringLiteral("22000,000"));
 }
 
+// The keying line under the port it belongs to.
+void ConfigurePage::buildKeyingChoice()
+{
+    caption(QStringLiteral("Keying line"), this, 8, 82);
+    m_keyingChoice = new ChoiceBox(this);
+    m_keyingChoice->setObjectName(QStringLiteral("ComboKeying"));
+    m_keyingChoice->setToolTip(
+        QStringLiteral("The data line that is high while transmitting: D4 to D7 of the printer "
+                       "port, bit 4 to 7 of an FTDI adapter, the fifth line of a gpio: port"));
+    m_keyingChoice->addItem(QStringLiteral("none"), 0);
+    for (int bit = 4; bit <= 7; ++bit)
+        m_keyingChoice->addItem(QStringLiteral("D%1").arg(bit), bit);
+    m_keyingChoice->setGeometry(8, 100, 72, 25);
+}
+
+// In the row of the buttons, where the model's long captions have room.
+void ConfigurePage::buildModelChoice()
+{
+    caption(QStringLiteral("Chip"), this, 8, 153);
+    m_modelChoice = new ChoiceBox(this);
+    m_modelChoice->setObjectName(QStringLiteral("ComboChip"));
+    m_modelChoice->setToolTip(QStringLiteral("The DDS chip or module on the port"));
+    for (const ChipModelRow &row : chipModels())
+        m_modelChoice->addItem(row.caption, static_cast<int>(row.model));
+    m_modelChoice->setGeometry(44, 149, 180, 23);
+    connect(m_modelChoice, &QComboBox::currentIndexChanged, this, &ConfigurePage::showModelFixes);
+}
+
+ChipModel ConfigurePage::chosenModel() const
+{
+    return static_cast<ChipModel>(m_modelChoice->currentData().toInt());
+}
+
+void ConfigurePage::showModelFixes()
+{
+    const ChipModelRow &row = chipModelRow(chosenModel());
+    const bool bitsFixed = row.fixedBits != 0;
+    if (bitsFixed && m_bitsField->isEnabled())
+        m_freeBitsText = m_bitsField->text();
+    if (bitsFixed)
+        m_bitsField->setText(QString::number(row.fixedBits));
+    else if (!m_bitsField->isEnabled())
+        m_bitsField->setText(m_freeBitsText);
+    m_bitsField->setEnabled(!bitsFixed);
+
+    // One clock the model can have is the only one: shown, not chosen.
+    const bool clockFixed = row.clocks.size() == 1;
+    if (clockFixed && m_dividerField->isEnabled()) {
+        m_freeDividerText = m_dividerField->text();
+        m_freeDivMulIndex = m_divMulChoice->itemIndex();
+    }
+    if (clockFixed) {
+        m_divMulChoice->setItemIndex(row.clocks.front().divMul == tDivMul::Divide ? 0 : 1);
+        m_dividerField->setText(QString::number(row.clocks.front().divider));
+    } else if (!m_dividerField->isEnabled()) {
+        m_divMulChoice->setItemIndex(m_freeDivMulIndex);
+        m_dividerField->setText(m_freeDividerText);
+    }
+    m_divMulChoice->setEnabled(!clockFixed);
+    m_dividerField->setEnabled(!clockFixed);
+}
+
 // A group of its own in the panel's free corner: the window keeps its size.
 void ConfigurePage::buildPlans(QWidget *panel)
 {
@@ -199,6 +267,18 @@ void ConfigurePage::showPlans()
 
 void ConfigurePage::linkChip()
 {
+    // What a simulated chip latched follows every load while the page is seen.
+    const auto showLatched = [this] {
+        if (isVisible())
+            showPortDevices();
+    };
+    for (const auto loaded : {&TDdsChip::frequency1Changed, &TDdsChip::frequency0Changed})
+        connect(&m_chip, loaded, this, showLatched);
+    connect(&m_chip, &TDdsChip::transmittingChanged, this, showLatched);
+    connect(&m_chip, &TDdsChip::clockChanged, this, showLatched);
+    connect(&m_chip, &TDdsChip::modelChanged, this, [this](ChipModel model) {
+        m_modelChoice->setCurrentIndex(m_modelChoice->findData(static_cast<int>(model)));
+    });
     connect(&m_chip, &TDdsChip::plansChanged, this, &ConfigurePage::showPlans);
     showPlans();
     connect(&m_chip, &TDdsChip::quartzChanged, this,
@@ -237,11 +317,19 @@ void ConfigurePage::showDivMul(int index)
     m_divMulChoice->setItemIndex(index);
 }
 
+void ConfigurePage::showKeyingBit(int bit)
+{
+    m_keyingChoice->setCurrentIndex(std::max(0, m_keyingChoice->findData(bit)));
+}
+
+// The transmitter never stays keyed by a port that is no longer driven.
 void ConfigurePage::RadioGroupLPTClick()
 {
+    m_chip.setTransmitting(false);
     const int port = m_portChoice->itemIndex() + 1;
-    m_chip.SetLptPort(port);
+    // The device first: a model's start on the port choice must reach it, not a stand-in.
     m_ports.open(port);
+    m_chip.SetLptPort(port);
     showPortDevices();
 }
 
@@ -266,21 +354,29 @@ void ConfigurePage::ButConfigNowClick()
     const tDivMul divMul = divMulIndex == 0   ? tDivMul::Divide
                            : divMulIndex == 1 ? tDivMul::Multiply
                                               : m_chip.DivMul();
+    const ChipModel model = chosenModel();
+    if (const QString refusal = clockRefusal(model, divMul, divider); !refusal.isEmpty()) {
+        m_dialogs.showError(refusal);
+        return;
+    }
     const auto [chipMin, chipMax] = TDdsChip::chipRange(quartz, divMul, divider, bits);
     if (const QString refusal = plans->refusal(chipMin, chipMax); !refusal.isEmpty()) {
         m_dialogs.showError(refusal);
         return;
     }
 
-    if (plans->isDefault() && m_chip.plans().isDefault()) {
+    m_chip.setKeyingBit(m_keyingChoice->currentData().toInt());
+    if (model == ChipModel::Classic && m_chip.model() == ChipModel::Classic && plans->isDefault() &&
+        m_chip.plans().isDefault()) {
         // One setter after another, each loading the chip, as the page always did.
         m_chip.SetQuartz(quartz);
         m_chip.SetBits(bits);
         m_chip.SetDivMul(divMul);
         m_chip.SetDivider(divider);
     } else {
-        // On the way there the old plans might meet the new clock, and no dial frequency fit.
-        m_chip.setClockAndPlans(quartz, bits, divMul, divider, *plans);
+        // One change: on the way the old plans might meet the new clock and no dial frequency
+        // fit, or a model pass through a divider it cannot make.
+        m_chip.setChip(model, quartz, bits, divMul, divider, *plans);
     }
     showPlans(); // as applied, also where the typed text differs in form only
     takeSnapshot();
@@ -335,6 +431,8 @@ void ConfigurePage::calibrateQuartz()
 
 void ConfigurePage::takeSnapshot()
 {
+    m_snapshot.savedModelIndex = m_modelChoice->currentIndex();
+    m_snapshot.savedKeyingIndex = m_keyingChoice->currentIndex();
     m_snapshot.SavedQuartzText = m_quartzField->text();
     m_snapshot.SavedBitsText = m_bitsField->text();
     m_snapshot.SavedDividerText = m_dividerField->text();
@@ -348,6 +446,8 @@ void ConfigurePage::takeSnapshot()
 
 void ConfigurePage::restoreSnapshot()
 {
+    m_modelChoice->setCurrentIndex(m_snapshot.savedModelIndex);
+    m_keyingChoice->setCurrentIndex(m_snapshot.savedKeyingIndex);
     m_quartzField->setText(m_snapshot.SavedQuartzText);
     m_bitsField->setText(m_snapshot.SavedBitsText);
     m_dividerField->setText(m_snapshot.SavedDividerText);
@@ -359,15 +459,25 @@ void ConfigurePage::restoreSnapshot()
     }
 }
 
-// A long device value is cut in its middle to fit the page; the hint shows it whole.
+// A long device value is cut in its middle to fit the page, never what a simulated chip
+// latched; the hint shows it whole.
 void ConfigurePage::showPortDevices()
 {
     QStringList lines;
     QStringList shown;
     const QFontMetrics metrics(m_portDevices->font());
     for (int port = 1; port <= LptPorts::Count; ++port) {
-        lines << QStringLiteral("LPT%1: %2").arg(port).arg(m_ports.describe(port));
-        shown << metrics.elidedText(lines.last(), Qt::ElideMiddle, m_portDevices->width());
+        const QString name = QStringLiteral("LPT%1: ").arg(port);
+        const QString device = m_ports.describe(port);
+        const SimulatedChip *simulation = m_ports.simulation(port);
+        const QString latched =
+            simulation
+                ? QStringLiteral(": ") + latchedText(*simulation, m_chip.model(), m_chip.Clock(),
+                                                     m_chip.decimalSeparator())
+                : QString();
+        lines << name + device + latched;
+        const int room = m_portDevices->width() - metrics.horizontalAdvance(name + latched);
+        shown << name + metrics.elidedText(device, Qt::ElideMiddle, std::max(room, 0)) + latched;
     }
     m_portDevices->setText(shown.join(QLatin1Char('\n')));
     m_portDevices->setToolTip(PortDevicesHint +

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/chip/ChipModel.h"
+
 #include <QFrame>
 
 #include <optional>
@@ -9,6 +11,7 @@ class LptPorts;
 class ModalRunner;
 class NumberConverter;
 class Dialogs;
+class ChoiceBox;
 class QLabel;
 class QPushButton;
 class TDdsChip;
@@ -17,9 +20,10 @@ class RadioGroup;
 struct FrequencyPlans;
 
 // The page on which the user describes the hardware: the printer port (taking effect on the
-// click) and the chip's quartz, accumulator bits, divider or multiplier and the frequency plan
-// of each register (taking effect only with "Configure now"; leaving the page drops edits not
-// applied).
+// click) and the chip's model, quartz, accumulator bits, divider or multiplier, the frequency
+// plan of each register and the keying line (taking effect only with "Configure now"; leaving
+// the page drops edits not applied). A field the chosen model fixes shows the fixed value and
+// takes no typing.
 class ConfigurePage : public QFrame {
     Q_OBJECT
 public:
@@ -43,6 +47,9 @@ public:
     // The divider or multiplier by its index (0 divides, 1 multiplies, -1 neither), as typed:
     // it takes effect with Configure now.
     void showDivMul(int index);
+    // The keying line as the chip has it (0 for none, else the data bit 4 to 7), as chosen: it
+    // takes effect with Configure now.
+    void showKeyingBit(int bit);
 
     void RadioGroupLPTClick();
     void ButConfigNowClick();
@@ -66,10 +73,18 @@ private:
         QString savedOffsetText[2];
         QString savedMultiplierText[2];
         bool savedInverted[2] = {false, false};
+        int savedModelIndex = 0;
+        int savedKeyingIndex = 0;
     };
 
     void buildChipSettings(QWidget *panel);
     void buildPlans(QWidget *panel);
+    void buildKeyingChoice();
+    void buildModelChoice();
+    ChipModel chosenModel() const;
+    // The fields the chosen model fixes show its values and take no typing; the others get back
+    // what they held before a model fixed them.
+    void showModelFixes();
     void showPlans();
     // The plans as typed; nothing, after a message, when a value is no number or out of range.
     std::optional<FrequencyPlans> typedPlans() const;
@@ -90,6 +105,12 @@ private:
     TEnterEdit *m_offsetFields[2];
     TEnterEdit *m_multiplierFields[2];
     QPushButton *m_calibrateButton;
+    ChoiceBox *m_modelChoice;
+    ChoiceBox *m_keyingChoice;
+    // What the bits and divider fields held before a model fixed them.
+    QString m_freeBitsText;
+    QString m_freeDividerText;
+    int m_freeDivMulIndex = 0;
 
     TDdsChip &m_chip;
     LptPorts &m_ports;

@@ -125,6 +125,16 @@ long double RemoteControl::hardwareMax() const
     return m_chip.GetHardwareMax();
 }
 
+bool RemoteControl::transmitting() const
+{
+    return m_chip.transmitting();
+}
+
+void RemoteControl::setTransmitting(bool transmitting)
+{
+    m_chip.setTransmitting(transmitting);
+}
+
 void RemoteControl::showStatus(const QString &status)
 {
     m_preferences.showRemoteStatus(status);

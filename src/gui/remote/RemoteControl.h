@@ -13,7 +13,8 @@ class PreferencesPage;
 class RigctlServer;
 class TDdsChip;
 
-// Lets other radio programs read and tune the frequencies over Hamlib's rigctld protocol.
+// Lets other radio programs read and tune the frequencies and switch transmit over Hamlib's
+// rigctld protocol.
 // Off until the user switches it on; a change from a client takes the path of a typed one, except
 // that a frequency outside the band picks a band of the band list when one holds it.
 class RemoteControl : public QObject, public RemoteRig {
@@ -35,6 +36,8 @@ public:
     void tune(std::optional<long double> receive, std::optional<long double> transmit) override;
     long double hardwareMin() const override;
     long double hardwareMax() const override;
+    bool transmitting() const override;
+    void setTransmitting(bool transmitting) override;
 
 signals:
     // A client's tuning ends a running sweep first.

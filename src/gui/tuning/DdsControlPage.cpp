@@ -157,6 +157,15 @@ void DdsControlPage::buildFrequencyFields()
     m_freq0Caption = new ClickLabel(QStringLiteral("Freq 0"), this);
     m_freq0Caption->setObjectName(QStringLiteral("Label7"));
     m_freq0Caption->move(44, 171);
+    m_transmitSign = named(new QLabel(QStringLiteral("TX"), this), "LabelTransmit",
+                           QStringLiteral("Transmitting on Freq 0"));
+    QFont bold = pixelFont(QStringLiteral("Arial"), 17);
+    bold.setBold(true);
+    m_transmitSign->setFont(bold);
+    m_transmitSign->setStyleSheet(QStringLiteral("color: white; background: #d00000"));
+    m_transmitSign->setAlignment(Qt::AlignCenter);
+    m_transmitSign->setGeometry(8, 167, 32, 24);
+    m_transmitSign->hide();
 
     m_swapButton =
         named(new QPushButton(this), "ButtonSwap", QStringLiteral("Swap Freq1 with Freq0"));
@@ -175,6 +184,11 @@ void DdsControlPage::buildFrequencyFields()
     m_copyPicture->setGeometry(2, 2, 20, 42);
     m_copyPicture->setPixmap(copyPicture());
     connectFrequencyFields();
+}
+
+void DdsControlPage::showTransmitting(bool transmitting)
+{
+    m_transmitSign->setVisible(transmitting);
 }
 
 void DdsControlPage::connectFrequencyFields()

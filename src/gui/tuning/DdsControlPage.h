@@ -63,6 +63,9 @@ public:
 
     void releaseSweepButton(SweepDirection direction);
 
+    // "TX" beside Freq0 while the chip transmits, nothing while it receives.
+    void showTransmitting(bool transmitting);
+
 signals:
     void freq1EnterPressed();
     void freq1Entered();
@@ -109,6 +112,7 @@ private:
 
     TEnterComboBox *m_bandBox;
     ScrollBar *m_slider;
+    QLabel *m_transmitSign;
     QLabel *m_lowerLimit;
     QLabel *m_upperLimit;
 

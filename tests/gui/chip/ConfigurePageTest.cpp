@@ -2,6 +2,7 @@
 #include "gui/chip/ConfigurePage.h"
 
 #include "MainFormFixture.h"
+#include "RealInput.h"
 #include "gui/inputs/EnterEdit.h"
 #include "gui/inputs/RadioGroup.h"
 #include "gui/shell/PageBook.h"
@@ -31,9 +32,29 @@ private slots:
     void enterInQuartzOrBitsChangesNothing();
     void portEntriesShowTheGroupsHintAndTheDevicesStayBelow();
     void enterOnTheFocusedButtonConfigures();
+    void aModelFixesTheFieldsItHasNoUseFor_data();
+    void aModelFixesTheFieldsItHasNoUseFor();
+    void configureNowAppliesTheModelAndTheKeyingLine();
+    void leavingThePageDropsAModelAndAKeyingLineNotApplied();
+    void clocksTheModelCannotHaveAreRefused_data();
+    void clocksTheModelCannotHaveAreRefused();
+    void aModelTakesItsClockInOneChange();
+    void aPortSwitchReturnsToReceiveFirst();
+    void theWheelOverTheNewBoxesChangesNothing();
 
 private:
     void configureNow() { QTest::mouseClick(f->find<QPushButton>("ButConfigNow"), Qt::LeftButton); }
+    bool pickChip(const QString &caption)
+    {
+        return pickComboItem(*f->find<QComboBox>("ComboChip"), caption);
+    }
+    void retype(const char *field, const QString &text)
+    {
+        auto *edit = f->find<TEnterEdit>(field);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
 
     std::unique_ptr<MainFormFixture> f;
 };
@@ -273,6 +294,204 @@ void ConfigurePageTest::portEntriesShowTheGroupsHintAndTheDevicesStayBelow()
     }
     QVERIFY(
         f->find<QLabel>("LabelPortDevices")->text().startsWith("LPT1: recording device\nLPT2: "));
+}
+
+void ConfigurePageTest::aModelFixesTheFieldsItHasNoUseFor_data()
+{
+    QTest::addColumn<QStringList>("picked");
+    QTest::addColumn<QString>("bits");
+    QTest::addColumn<bool>("bitsEditable");
+    QTest::addColumn<QString>("divider");
+    QTest::addColumn<bool>("dividerEditable");
+    QTest::addColumn<int>("divMul");
+
+    // Typed first: bits 30, Multiplier 3.
+    QTest::newRow("AD9850: 32 bits, its quartz itself")
+        << QStringList{"AD9850"} << "32" << false << "1" << false << 0;
+    QTest::newRow("AD9851: 32 bits, the clock chosen")
+        << QStringList{"AD9851"} << "32" << false << "3" << true << 1;
+    QTest::newRow("AD9833: 28 bits")
+        << QStringList{"AD9833/AD9837"} << "28" << false << "1" << false << 0;
+    QTest::newRow("AD9834: 28 bits")
+        << QStringList{"AD9834/AD9838"} << "28" << false << "1" << false << 0;
+    QTest::newRow("back to the classic chip: what was typed")
+        << QStringList{"AD9850", "AD9833/AD9837", "Two registers (classic)"} << "30" << true << "3"
+        << true << 1;
+}
+
+void ConfigurePageTest::aModelFixesTheFieldsItHasNoUseFor()
+{
+    QFETCH(QStringList, picked);
+    QFETCH(QString, bits);
+    QFETCH(bool, bitsEditable);
+    QFETCH(QString, divider);
+    QFETCH(bool, dividerEditable);
+    QFETCH(int, divMul);
+    QVERIFY(f->clickTab(PageBook::Configure));
+    retype("EditBits", "30");
+    retype("EditDivider", "3");
+    QVERIFY(MainFormFixture::clickEntry(f->find<RadioGroup>("RadioDivMul"), 1));
+    for (const QString &caption : picked)
+        QVERIFY(pickChip(caption));
+
+    QCOMPARE(f->find<TEnterEdit>("EditBits")->text(), bits);
+    QCOMPARE(f->find<TEnterEdit>("EditBits")->isEnabled(), bitsEditable);
+    QCOMPARE(f->find<TEnterEdit>("EditDivider")->text(), divider);
+    QCOMPARE(f->find<TEnterEdit>("EditDivider")->isEnabled(), dividerEditable);
+    QCOMPARE(f->find<RadioGroup>("RadioDivMul")->itemIndex(), divMul);
+    QCOMPARE(f->find<RadioGroup>("RadioDivMul")->isEnabled(), dividerEditable);
+    // Nothing reaches the chip before Configure now.
+    QCOMPARE(f->chip().model(), ChipModel::Classic);
+    QCOMPARE(f->chip().Bits(), qint16(32));
+}
+
+void ConfigurePageTest::configureNowAppliesTheModelAndTheKeyingLine()
+{
+    QVERIFY(f->clickTab(PageBook::Configure));
+    QVERIFY(pickChip("AD9833/AD9837"));
+    QVERIFY(pickComboItem(*f->find<QComboBox>("ComboKeying"), "D6"));
+    retype("EditQuartz", "25000");
+    QCOMPARE(f->chip().keyingBit(), 0);
+    configureNow();
+    QCOMPARE(f->dialogs.errors, QStringList());
+    QCOMPARE(f->chip().model(), ChipModel::AD9833);
+    QCOMPARE(f->chip().keyingBit(), 6);
+    QCOMPARE(f->chip().Bits(), qint16(28));
+    QCOMPARE(f->chip().Quartz(), 25000.0L);
+
+    // Applied choices stay over a page switch, and the keying line over a restart.
+    QVERIFY(f->clickTab(PageBook::DdsControl));
+    QVERIFY(f->clickTab(PageBook::Configure));
+    QCOMPARE(f->find<QComboBox>("ComboChip")->currentText(), QString("AD9833/AD9837"));
+    QCOMPARE(f->find<QComboBox>("ComboKeying")->currentText(), QString("D6"));
+    f->restart();
+    // Written from nothing, the section comes where its owner writes: after the chip's.
+    const QByteArray file = f->readFile(".INI");
+    QVERIFY2(file.contains("[CHIP]") && file.contains("[PREFERENCES]"), file);
+    QVERIFY(file.indexOf("[CHIP]") < file.indexOf("[PTT]\nKeyingBit=6\nMinutes=10\n"));
+    QVERIFY(file.indexOf("[PTT]") < file.indexOf("[PREFERENCES]"));
+    QCOMPARE(f->chip().keyingBit(), 6);
+    QCOMPARE(f->find<QComboBox>("ComboKeying")->currentText(), QString("D6"));
+}
+
+void ConfigurePageTest::leavingThePageDropsAModelAndAKeyingLineNotApplied()
+{
+    QVERIFY(f->clickTab(PageBook::Configure));
+    QVERIFY(pickChip("AD9850"));
+    QVERIFY(pickComboItem(*f->find<QComboBox>("ComboKeying"), "D5"));
+    QVERIFY(f->clickTab(PageBook::Preferences));
+    QVERIFY(f->clickTab(PageBook::Configure));
+    QCOMPARE(f->find<QComboBox>("ComboChip")->currentText(), QString("Two registers (classic)"));
+    QCOMPARE(f->find<QComboBox>("ComboKeying")->currentText(), QString("none"));
+    QVERIFY(f->find<TEnterEdit>("EditBits")->isEnabled());
+    QVERIFY(f->find<TEnterEdit>("EditDivider")->isEnabled());
+    configureNow();
+    QCOMPARE(f->chip().model(), ChipModel::Classic);
+    QCOMPARE(f->chip().keyingBit(), 0);
+}
+
+void ConfigurePageTest::clocksTheModelCannotHaveAreRefused_data()
+{
+    QTest::addColumn<int>("divMul");
+    QTest::addColumn<QString>("divider");
+    QTest::addColumn<QString>("message");
+    const QString refusal = "The AD9851 takes the quartz as its clock, or the quartz times 6: "
+                            "choose Divider with 1 or Multiplier with 6.";
+    QTest::newRow("Multiplier 6") << 1 << "6" << QString();
+    QTest::newRow("Divider 1") << 0 << "1" << QString();
+    QTest::newRow("Multiplier 4") << 1 << "4" << refusal;
+    QTest::newRow("Divider 2") << 0 << "2" << refusal;
+    QTest::newRow("Multiplier 1") << 1 << "1" << refusal;
+}
+
+void ConfigurePageTest::clocksTheModelCannotHaveAreRefused()
+{
+    QFETCH(int, divMul);
+    QFETCH(QString, divider);
+    QFETCH(QString, message);
+    QVERIFY(f->clickTab(PageBook::Configure));
+    QVERIFY(pickChip("AD9851"));
+    retype("EditQuartz", "30000");
+    QVERIFY(MainFormFixture::clickEntry(f->find<RadioGroup>("RadioDivMul"), divMul));
+    retype("EditDivider", divider);
+    const QByteArray before = f->lptBytes[1];
+    configureNow();
+    if (!message.isEmpty()) {
+        QCOMPARE(f->dialogs.errors, QStringList{message});
+        QCOMPARE(f->chip().model(), ChipModel::Classic);
+        QCOMPARE(f->chip().Quartz(), 55000.0L);
+        QCOMPARE(f->lptBytes[1], before);
+        return;
+    }
+    QCOMPARE(f->dialogs.errors, QStringList());
+    QCOMPARE(f->chip().model(), ChipModel::AD9851);
+    QCOMPARE(f->chip().DivMul(), divMul == 0 ? tDivMul::Divide : tDivMul::Multiply);
+    QCOMPARE(f->chip().Divider(), divider.toInt());
+}
+
+// Each step passes through a clock the next one cannot make, were the values set one by one.
+void ConfigurePageTest::aModelTakesItsClockInOneChange()
+{
+    QVERIFY(f->clickTab(PageBook::Configure));
+    retype("EditQuartz", "30000");
+    retype("EditDivider", "2");
+    configureNow();
+    QCOMPARE(f->chip().Divider(), 2);
+
+    QVERIFY(pickChip("AD9851"));
+    QVERIFY(MainFormFixture::clickEntry(f->find<RadioGroup>("RadioDivMul"), 1));
+    retype("EditDivider", "6");
+    configureNow();
+    QCOMPARE(f->chip().model(), ChipModel::AD9851);
+    QCOMPARE(f->chip().DivMul(), tDivMul::Multiply);
+    QCOMPARE(f->chip().Divider(), 6);
+    QCOMPARE(f->chip().Clock(), 180000.0L);
+
+    QVERIFY(MainFormFixture::clickEntry(f->find<RadioGroup>("RadioDivMul"), 0));
+    retype("EditDivider", "1");
+    configureNow();
+    QCOMPARE(f->chip().DivMul(), tDivMul::Divide);
+    QCOMPARE(f->chip().Divider(), 1);
+
+    QVERIFY(MainFormFixture::clickEntry(f->find<RadioGroup>("RadioDivMul"), 1));
+    retype("EditDivider", "6");
+    configureNow();
+    QVERIFY(pickChip("AD9850"));
+    configureNow();
+    QCOMPARE(f->dialogs.errors, QStringList());
+    QCOMPARE(f->chip().model(), ChipModel::AD9850);
+    QCOMPARE(f->chip().DivMul(), tDivMul::Divide);
+    QCOMPARE(f->chip().Divider(), 1);
+    QCOMPARE(f->chip().Clock(), 30000.0L);
+}
+
+// The transmitter is never left keyed by a port no longer driven: receive comes while the old
+// port is still the chip's.
+void ConfigurePageTest::aPortSwitchReturnsToReceiveFirst()
+{
+    QVERIFY(f->clickTab(PageBook::Configure));
+    f->chip().setTransmitting(true);
+    QList<int> receivedOnPort;
+    connect(&f->chip(), &TDdsChip::transmittingChanged, [&](bool on) {
+        if (!on)
+            receivedOnPort << f->chip().PortIndex();
+    });
+    QVERIFY(MainFormFixture::clickEntry(f->find<RadioGroup>("RadioGroupLPT"), 1));
+    QCOMPARE(f->chip().PortIndex(), qint16(2));
+    QVERIFY(!f->chip().transmitting());
+    QCOMPARE(receivedOnPort, QList<int>{1});
+}
+
+void ConfigurePageTest::theWheelOverTheNewBoxesChangesNothing()
+{
+    QVERIFY(f->clickTab(PageBook::Configure));
+    for (const char *name : {"ComboChip", "ComboKeying"}) {
+        auto *box = f->find<QComboBox>(name);
+        for (int notch : {-120, -120, 120})
+            wheelOver(*box, notch);
+        QCOMPARE(box->currentIndex(), 0);
+    }
+    QVERIFY(f->find<TEnterEdit>("EditBits")->isEnabled());
 }
 
 QTEST_MAIN(ConfigurePageTest)

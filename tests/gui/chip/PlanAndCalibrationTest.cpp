@@ -556,10 +556,12 @@ void PlanAndCalibrationTest::newButtonsAnswerTheKeyboard()
     f->showActive();
     QVERIFY(f->clickTab(PageBook::Configure));
 
-    // Left to right: Calibrate… comes before Configure now.
+    // Left to right along the bottom row: the chip, Calibrate…, Configure now.
     multiplierField(1)->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), multiplierField(1));
     QTest::keyClick(multiplierField(1), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f->find<QComboBox>("ComboChip"));
+    QTest::keyClick(f->find<QComboBox>("ComboChip"), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), f->find<QPushButton>("ButCalibrate"));
     QTest::keyClick(f->find<QPushButton>("ButCalibrate"), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), f->find<QPushButton>("ButConfigNow"));

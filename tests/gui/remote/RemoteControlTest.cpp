@@ -6,6 +6,7 @@
 #include "RigctlAsk.h"
 #include "gui/inputs/EnterComboBox.h"
 #include "gui/inputs/EnterEdit.h"
+#include "gui/shell/PageBook.h"
 #include "gui/tuning/FrequencyEntry.h"
 #include "gui/tuning/SweepControl.h"
 #include "remote/RigctlLimits.h"
@@ -51,6 +52,10 @@ private slots:
     void portInUseIsReportedOnceAndTheProgramGoesOn();
     void switchingOnThePreferencesPageTakesEffectAtOnce();
     void theRealRigctlClientTunesTheChip();
+    void aClientSwitchesTransmitAndTheWindowShowsIt();
+    void losingTheClientThatSwitchedTransmitOnReturnsToReceive_data();
+    void losingTheClientThatSwitchedTransmitOnReturnsToReceive();
+    void theRealRigctlClientTransmitsOnlyWhileConnected();
 
 private:
     static quint16 freePort()
@@ -367,6 +372,76 @@ void RemoteControlTest::theRealRigctlClientTunesTheChip()
     QVERIFY2(out.startsWith("set_freq: error") && out.contains("Invalid parameter"), out);
     QVERIFY2(out.endsWith("\n7040000\n"), out);
     QCOMPARE(f->chip().Frequency1(), 7040.0L);
+}
+
+void RemoteControlTest::aClientSwitchesTransmitAndTheWindowShowsIt()
+{
+    startEnabled();
+    const auto *sign = f->find<QLabel>("LabelTransmit");
+    QVERIFY(!sign->isVisibleTo(f->form.get()));
+    // The two-register chip keeps both registers loaded: without a keying line no byte moves.
+    const QByteArray bytes = f->lptBytes[1];
+    QTcpSocket client;
+    QCOMPARE(ask(client, "T 1\nt\n", 2), QByteArray("RPRT 0\n1\n"));
+    QVERIFY(f->chip().transmitting());
+    QVERIFY(sign->isVisibleTo(f->form.get()));
+    QCOMPARE(sign->text(), QString("TX"));
+    QCOMPARE(ask(client, "T 0\nt\n", 2), QByteArray("RPRT 0\n0\n"));
+    QVERIFY(!f->chip().transmitting());
+    QVERIFY(!sign->isVisibleTo(f->form.get()));
+    QCOMPARE(f->lptBytes[1], bytes);
+}
+
+void RemoteControlTest::losingTheClientThatSwitchedTransmitOnReturnsToReceive_data()
+{
+    QTest::addColumn<QString>("loss");
+    QTest::newRow("hangs up") << "hang up";
+    QTest::newRow("connection torn") << "abort";
+    QTest::newRow("quits") << "quit";
+    QTest::newRow("remote control switched off") << "switch off";
+}
+
+// A second client, polling, stays connected throughout: only the one that keyed counts.
+void RemoteControlTest::losingTheClientThatSwitchedTransmitOnReturnsToReceive()
+{
+    QFETCH(QString, loss);
+    startEnabled();
+    QTcpSocket keyer, poller;
+    QCOMPARE(ask(keyer, "T 1\n", 1), QByteArray("RPRT 0\n"));
+    QCOMPARE(ask(poller, "t\n", 1), QByteArray("1\n"));
+    QVERIFY(f->chip().transmitting());
+    if (loss == "hang up")
+        keyer.disconnectFromHost();
+    else if (loss == "abort")
+        keyer.abort();
+    else if (loss == "quit")
+        keyer.write("q\n");
+    else {
+        f->showActive();
+        QVERIFY(f->clickTab(PageBook::Preferences));
+        QTest::mouseClick(f->find<QCheckBox>("CheckRemote"), Qt::LeftButton);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!f->chip().transmitting(), 2000);
+    QVERIFY(!f->find<QLabel>("LabelTransmit")->isVisibleTo(f->form.get()));
+    if (loss != "switch off")
+        QCOMPARE(ask(poller, "t\n", 1), QByteArray("0\n"));
+}
+
+// rigctl connects, runs its commands and goes: the transmit it switched on ends with it.
+void RemoteControlTest::theRealRigctlClientTransmitsOnlyWhileConnected()
+{
+    const QString rigctl = QStandardPaths::findExecutable("rigctl");
+    if (rigctl.isEmpty())
+        QSKIP("rigctl (Debian's libhamlib-utils) is not installed");
+    startEnabled();
+    QList<bool> switches;
+    connect(&f->chip(), &TDdsChip::transmittingChanged, [&switches](bool on) { switches << on; });
+    QProcess client;
+    client.start(rigctl, {"-m", "2", "-r", QString("127.0.0.1:%1").arg(port), "T", "1", "t"});
+    QVERIFY(QTest::qWaitFor([&] { return client.state() == QProcess::NotRunning; }, 2000));
+    QCOMPARE(client.exitCode(), 0);
+    QCOMPARE(client.readAllStandardOutput(), QByteArray("1\n"));
+    QTRY_COMPARE_WITH_TIMEOUT(switches, (QList<bool>{true, false}), 2000);
 }
 
 QTEST_MAIN(RemoteControlTest)

@@ -102,8 +102,11 @@ void FailingPortTest::adapterLostDuringASweepIsReportedOnceAndTheSweepGoesOn()
     QVERIFY(simulated);
     QCOMPARE(simulated->reg(1).word, quint32(f.chip().tuningWord(f.chip().Frequency1())));
     QVERIFY(f.clickTab(PageBook::Configure));
-    QVERIFY2(devices->text().startsWith("LPT1: simulated chip (" + portValue + " failed)\n"),
-             qPrintable(devices->text()));
+    // The page tells what the stand-in latched: the sweep's frequency on Freq1.
+    const QString lpt1 = "LPT1: simulated chip (" + portValue + " failed): F1 " +
+                         f.chip().FreqToStr(f.chip().Frequency1()) + ", F0 ";
+    const QString shown = devices->text() + '\n' + devices->toolTip();
+    QVERIFY2(shown.contains(lpt1), qPrintable(shown));
 }
 
 void FailingPortTest::adapterPluggedBackIsTakenWhenThePortIsChosenAgain()

@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "MainFormFixture.h"
+#include "core/chip/TransmitBound.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+
+// Transmit switching on the whole program: its settings, and the ways a transmit ends without
+// the client that keyed it: the end of the program and the bound on a transmit's length.
+class TransmitSwitchingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void settingsAreReadAndWrittenOnlyOnceChanged_data();
+    void settingsAreReadAndWrittenOnlyOnceChanged();
+    void theEndOfTheProgramReturnsToReceiveFirst_data();
+    void theEndOfTheProgramReturnsToReceiveFirst();
+    void aTransmitReturnsToReceiveAfterTheSetMinutes();
+    void aReceiveInBetweenStartsTheBoundAnew();
+};
+
+void TransmitSwitchingTest::settingsAreReadAndWrittenOnlyOnceChanged_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<int>("keyingBit");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<QString>("keyingShown");
+    QTest::addColumn<QByteArray>("written"); // the section PTT at the end; empty: none
+
+    QTest::newRow("none: nothing written") << QByteArray() << 0 << 10 << "none" << QByteArray();
+    QTest::newRow("D7 and 3 minutes") << QByteArray("[PTT]\nKeyingBit=7\nMinutes=3\n") << 7 << 3
+                                      << "D7" << QByteArray("[PTT]\nKeyingBit=7\nMinutes=3\n");
+    QTest::newRow("keying line alone, as hex")
+        << QByteArray("[ptt]\nkeyingbit=0x4\n") << 4 << 10 << "D4"
+        << QByteArray("[ptt]\nkeyingbit=4\nMinutes=10\n");
+    // A line of the chip's protocol, or no line at all, is never a keying line.
+    QTest::newRow("out of their ranges")
+        << QByteArray("[PTT]\nKeyingBit=3\nMinutes=0\n") << 0 << 10 << "none"
+        << QByteArray("[PTT]\nKeyingBit=0\nMinutes=10\n");
+    QTest::newRow("beyond the bound and letters")
+        << QByteArray("[PTT]\nKeyingBit=x\nMinutes=121\n") << 0 << 10 << "none"
+        << QByteArray("[PTT]\nKeyingBit=0\nMinutes=10\n");
+    QTest::newRow("the longest bound") << QByteArray("[PTT]\nMinutes=120\n") << 0 << 120 << "none"
+                                       << QByteArray("[PTT]\nMinutes=120\nKeyingBit=0\n");
+}
+
+void TransmitSwitchingTest::settingsAreReadAndWrittenOnlyOnceChanged()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(int, keyingBit);
+    QFETCH(int, minutes);
+    QFETCH(QString, keyingShown);
+    QFETCH(QByteArray, written);
+    MainFormFixture f;
+    f.writeFile(".INI", settings);
+    f.start();
+    QCOMPARE(f.dialogs.errors, QStringList());
+    QCOMPARE(f.chip().keyingBit(), keyingBit);
+    QCOMPARE(f.part<TransmitBound>()->minutes(), minutes);
+    QCOMPARE(f.find<QComboBox>("ComboKeying")->currentText(), keyingShown);
+    f.stop();
+    const QByteArray file = f.readFile(".INI");
+    if (written.isEmpty()) {
+        QVERIFY2(!file.contains("[PTT]"), file);
+        return;
+    }
+    QVERIFY2(file.contains(written), file);
+}
+
+void TransmitSwitchingTest::theEndOfTheProgramReturnsToReceiveFirst_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("File > Exit") << "menu";
+    QTest::newRow("close box") << "close";
+    QTest::newRow("signal from the system") << "signal";
+}
+
+// Before the files are written, whatever may go wrong there: on a first start the settings
+// file is not there yet when the transmitter goes back to receive.
+void TransmitSwitchingTest::theEndOfTheProgramReturnsToReceiveFirst()
+{
+    QFETCH(QString, ending);
+    MainFormFixture f;
+    f.start();
+    f.showActive();
+    f.chip().setTransmitting(true);
+    QList<bool> switches;
+    bool settingsWrittenBefore = false;
+    connect(&f.chip(), &TDdsChip::transmittingChanged, [&](bool on) {
+        switches << on;
+        settingsWrittenBefore = QFile::exists(f.path(".INI"));
+    });
+    if (ending == "menu")
+        QVERIFY(f.chooseFromMenuBar(Qt::Key_F, Qt::Key_E));
+    else if (ending == "close")
+        f.form->close();
+    else
+        f.form->endBySignal();
+    f.form.reset(); // as main() ends
+    QCOMPARE(switches, QList<bool>{false});
+    QVERIFY(!settingsWrittenBefore);
+    QVERIFY(QFile::exists(f.path(".INI")));
+}
+
+// The message comes after the return to receive, never before it.
+void TransmitSwitchingTest::aTransmitReturnsToReceiveAfterTheSetMinutes()
+{
+    MainFormFixture f;
+    f.writeFile(".INI", "[PTT]\nMinutes=3\n");
+    f.start();
+    f.part<TransmitBound>()->setMinuteLength(std::chrono::milliseconds(100));
+    QStringList messagesAtReceive{"none yet"};
+    connect(&f.chip(), &TDdsChip::transmittingChanged, [&](bool on) {
+        if (!on)
+            messagesAtReceive = f.dialogs.errors;
+    });
+    QElapsedTimer transmit;
+    transmit.start();
+    f.chip().setTransmitting(true);
+    QVERIFY(f.find<QLabel>("LabelTransmit")->isVisibleTo(f.form.get()));
+    QTRY_VERIFY_WITH_TIMEOUT(!f.chip().transmitting(), 5000);
+    // A timer may run up to a twentieth early.
+    QVERIFY2(transmit.elapsed() >= 285, qPrintable(QString::number(transmit.elapsed())));
+    QCOMPARE(messagesAtReceive, QStringList());
+    QCOMPARE(f.dialogs.errors,
+             QStringList{"Transmit lasted 3 minutes and was switched off: QUILMO went back to "
+                         "receive.\nFor longer transmissions raise Minutes in section PTT of the "
+                         "settings file (at most 120)."});
+    QVERIFY(!f.find<QLabel>("LabelTransmit")->isVisibleTo(f.form.get()));
+}
+
+void TransmitSwitchingTest::aReceiveInBetweenStartsTheBoundAnew()
+{
+    MainFormFixture f;
+    f.writeFile(".INI", "[PTT]\nMinutes=1\n");
+    f.start();
+    f.part<TransmitBound>()->setMinuteLength(std::chrono::milliseconds(400));
+    f.chip().setTransmitting(true);
+    QTest::qWait(200);
+    f.chip().setTransmitting(false);
+    QTest::qWait(300); // the first transmit's bound would have run out by now
+    QCOMPARE(f.dialogs.errors, QStringList());
+    QElapsedTimer transmit;
+    transmit.start();
+    f.chip().setTransmitting(true);
+    QTRY_VERIFY_WITH_TIMEOUT(!f.chip().transmitting(), 5000);
+    QVERIFY2(transmit.elapsed() >= 380, qPrintable(QString::number(transmit.elapsed())));
+    QCOMPARE(f.dialogs.errors.size(), 1);
+    QVERIFY(f.dialogs.errors.front().startsWith("Transmit lasted 1 minute and"));
+}
+
+QTEST_MAIN(TransmitSwitchingTest)
+#include "TransmitSwitchingTest.moc"
