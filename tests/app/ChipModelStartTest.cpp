@@ -117,14 +117,14 @@ void ChipModelStartTest::configurePageShowsWhatTheSimulatedChipLatched()
     const auto lpt1 = [&f] {
         return f.find<QLabel>("LabelPortDevices")->text().section(QLatin1Char('\n'), 0, 0);
     };
-    QCOMPARE(lpt1(), QString("LPT1: simulated chip: output %1 kHz")
+    QCOMPARE(lpt1(), QString("LPT1: simulated chip: out %1 kHz")
                          .arg(f.chip().FreqToStr(f.chip().Frequency1())));
 
     f.chip().setTransmitting(true);
     f.chip().SetFrequency0(3750);
-    QCOMPARE(lpt1(), QString("LPT1: simulated chip: output 3750,000 kHz"));
+    QCOMPARE(lpt1(), QString("LPT1: simulated chip: out 3750,000 kHz"));
     f.chip().setTransmitting(false);
-    QCOMPARE(lpt1(), QString("LPT1: simulated chip: output %1 kHz")
+    QCOMPARE(lpt1(), QString("LPT1: simulated chip: out %1 kHz")
                          .arg(f.chip().FreqToStr(f.chip().Frequency1())));
 }
 

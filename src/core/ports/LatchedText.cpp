@@ -31,7 +31,7 @@ QString ad985x(const Ad985xDecoder &decoder, long double clock, QChar separator)
         return NothingLatched;
     if (decoder.active().powerDown)
         return QStringLiteral("powered down");
-    return QStringLiteral("output %1 kHz")
+    return QStringLiteral("out %1 kHz")
         .arg(formatFrequency(decoder.active().word * clock / std::ldexp(1.0L, 32), separator));
 }
 
@@ -41,11 +41,11 @@ QString ad983x(const Ad983xDecoder &decoder, long double clock, QChar separator)
         return NothingLatched;
     const auto kHz = [clock](quint32 word) { return word * clock / std::ldexp(1.0L, 28); };
     const QString registers =
-        twoRegisters(QStringLiteral("FREQ1 %1, FREQ0 %2 kHz"), kHz(decoder.frequency(1)),
+        twoRegisters(QStringLiteral("F1 %1, F0 %2 kHz"), kHz(decoder.frequency(1)),
                      kHz(decoder.frequency(0)), separator);
     const std::optional<int> output = decoder.outputRegister();
-    return registers + (output ? QStringLiteral(", output FREQ%1").arg(*output)
-                               : QStringLiteral(", output held by RESET"));
+    return registers +
+           (output ? QStringLiteral(", out F%1").arg(*output) : QStringLiteral(", held in reset"));
 }
 
 } // namespace

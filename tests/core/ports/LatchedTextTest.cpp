@@ -43,15 +43,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LatchedCase{"Classic", ChipModel::Classic, 55000, tDivMul::Divide, 1, false,
                                 "F1 3703,000, F0 3750,000 kHz"},
                     LatchedCase{"Ad9850Receiving", ChipModel::AD9850, 125000, tDivMul::Divide, 1,
-                                false, "output 3703,000 kHz"},
+                                false, "out 3703,000 kHz"},
                     LatchedCase{"Ad9850Transmitting", ChipModel::AD9850, 125000, tDivMul::Divide, 1,
-                                true, "output 3750,000 kHz"},
+                                true, "out 3750,000 kHz"},
                     LatchedCase{"Ad9851TimesSix", ChipModel::AD9851, 30000, tDivMul::Multiply, 6,
-                                false, "output 3703,000 kHz"},
+                                false, "out 3703,000 kHz"},
                     LatchedCase{"Ad9833Receiving", ChipModel::AD9833, 25000, tDivMul::Divide, 1,
-                                false, "FREQ1 3703,000, FREQ0 3750,000 kHz, output FREQ1"},
+                                false, "F1 3703,000, F0 3750,000 kHz, out F1"},
                     LatchedCase{"Ad9834Transmitting", ChipModel::AD9834, 25000, tDivMul::Divide, 1,
-                                true, "FREQ1 3703,000, FREQ0 3750,000 kHz, output FREQ0"}),
+                                true, "F1 3703,000, F0 3750,000 kHz, out F0"}),
     [](const testing::TestParamInfo<LatchedCase> &info) { return std::string(info.param.name); });
 
 TEST(LatchedText, ASimulationThatWasNeverLoadedSaysSo)
@@ -74,7 +74,7 @@ TEST(LatchedText, AnAd983xHeldInResetSaysSo)
     }
     bytes.append('\x05');
     EXPECT_EQ(latchedText(decodedChip(bytes), ChipModel::AD9833, 25000, QLatin1Char('.')),
-              QStringLiteral("FREQ1 0.000, FREQ0 0.000 kHz, output held by RESET"));
+              QStringLiteral("F1 0.000, F0 0.000 kHz, held in reset"));
 }
 
 } // namespace
