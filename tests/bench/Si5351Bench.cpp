@@ -74,7 +74,7 @@ void Si5351WheelStepHandedToI2cDev(benchmark::State &state)
     DiscardedPort discarded;
     Si5351Loader loader;
     QString problem;
-    discarded.port->write(*loader.load(7.074e6L, 3.75e6L, problem));
+    discarded.port->writeRegisters(*loader.load(7.074e6L, 3.75e6L, problem));
     discarded.bus->transfers = 0;
     discarded.bus->registers = 0;
     long double frequency = 7.074e6L;
@@ -82,7 +82,7 @@ void Si5351WheelStepHandedToI2cDev(benchmark::State &state)
     for (auto _ : state) {
         frequency += step;
         step = -step;
-        discarded.port->write(*loader.load(frequency, 3.75e6L, problem));
+        discarded.port->writeRegisters(*loader.load(frequency, 3.75e6L, problem));
     }
     discarded.count(state, "step");
 }
@@ -95,7 +95,7 @@ void Si5351FirstLoadHandedToI2cDev(benchmark::State &state)
     QString problem;
     for (auto _ : state) {
         Si5351Loader loader;
-        discarded.port->write(*loader.load(3.703e6L, 3.75e6L, problem));
+        discarded.port->writeRegisters(*loader.load(3.703e6L, 3.75e6L, problem));
     }
     discarded.count(state, "load");
 }

@@ -64,7 +64,7 @@ int main(int argc, char *argv[])
             registers += int(w.values.size());
         QElapsedTimer handed;
         handed.start();
-        const bool written = port->write(*writes);
+        const bool written = port->writeRegisters(*writes);
         const qint64 us = handed.nsecsElapsed() / 1000;
         if (!written) {
             loader.forget();
