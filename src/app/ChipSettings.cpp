@@ -79,6 +79,9 @@ void ChipSettings::readClock(const IniFile &ini, ChipModel model)
         const QString refusal = clockRefusal(model, divMul, divider);
         if (!refusal.isEmpty())
             m_dialogs.showError(refusal);
+        // The model is kept: it loads nothing until the page gets a Quartz it takes.
+        if (const QString crystal = quartzRefusal(model, quartz); !crystal.isEmpty())
+            m_dialogs.showError(crystal);
         const tDivMul madeDivMul = refusal.isEmpty() ? divMul : tDivMul::Divide;
         const qint32 madeDivider = refusal.isEmpty() ? divider : 1;
         // Plans the chip refuses stay the defaults, as for the classic chip.

@@ -8,6 +8,7 @@
 #include "gui/shell/PageBook.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 #include <cmath>
 
@@ -19,6 +20,7 @@ class Si5351WindowTest : public QObject {
 private slots:
     void firstStartPutsFreq1OnClk0AndFreq0OnClk1_data();
     void firstStartPutsFreq1OnClk0AndFreq0OnClk1();
+    void aQuartzNoCrystalHasIsToldAndLoadsNothing();
     void aWheelStepWritesFewRegistersAndResetsNoPll();
     void transmitSwitchingWritesNothing();
     void aModelOnAPortThatCannotCarryItIsRefusedOnce_data();
@@ -117,6 +119,41 @@ void Si5351WindowTest::firstStartPutsFreq1OnClk0AndFreq0OnClk1()
         QVERIFY2(file.contains(written), file.constData());
 }
 
+// The default Quartz of the DDS chips is out of the crystal's range: the user is told what to
+// enter, and the chip gets its first load once the page applies a crystal it takes.
+void Si5351WindowTest::aQuartzNoCrystalHasIsToldAndLoadsNothing()
+{
+    FakeI2cState bus;
+    MainFormFixture f;
+    f.opener = openerOn(bus, &f.lptBytes[1]);
+    f.writeFile(".INI", "[PORT]\nLPT1=i2c:1\n[CHIP]\nModel=SI5351\n");
+    f.start();
+    QCoreApplication::processEvents();
+    const QString told = "The Si5351A (I2C) takes a crystal of 10 to 40 MHz: enter the crystal's "
+                         "frequency as Quartz, in kHz, as 25000 or 27000.";
+    QCOMPARE(f.dialogs.errors, QStringList(told));
+    QCOMPARE(writesSince(bus, 0), QStringList());
+
+    f.form->show();
+    QVERIFY(f.clickTab(PageBook::Configure));
+    auto *quartz = f.find<TEnterEdit>("EditQuartz");
+    quartz->selectAll();
+    QTest::keyClicks(quartz, "45000");
+    QTest::mouseClick(f.find<QPushButton>("ButConfigNow"), Qt::LeftButton);
+    QCOMPARE(f.dialogs.errors, QStringList({told, told}));
+    QCOMPARE(writesSince(bus, 0), QStringList());
+
+    quartz->selectAll();
+    QTest::keyClicks(quartz, "27000");
+    QTest::mouseClick(f.find<QPushButton>("ButConfigNow"), Qt::LeftButton);
+    QCOMPARE(f.dialogs.errors.size(), 2);
+    const Si5351Decoded chip(bus.registers, 27e6L);
+    // Configure now puts the band back to the whole range; Freq1 follows it as on every chip.
+    QVERIFY(near(chip.outputs[0].frequency, f.chip().Frequency1() * 1000));
+    QVERIFY(near(chip.outputs[1].frequency, f.chip().Frequency0() * 1000));
+    QVERIFY(chip.outputs[0].enabled && chip.outputs[1].enabled);
+}
+
 // A step of the wheel moves one PLL's fraction: no reset clicks in the receiver.
 void Si5351WindowTest::aWheelStepWritesFewRegistersAndResetsNoPll()
 {
@@ -160,7 +197,7 @@ void Si5351WindowTest::aModelOnAPortThatCannotCarryItIsRefusedOnce_data()
     QTest::addColumn<bool>("refused");
 
     QTest::newRow("AD9850 on an I2C bus") << QByteArray("[PORT]\nLPT1=i2c:1\n[CHIP]\nModel=AD9850\n"
-                                                         "Quartz=125000\n")
+                                                        "Quartz=125000\n")
                                           << "i2c:1" << true;
     QTest::newRow("the classic chip on an I2C bus")
         << QByteArray("[PORT]\nLPT1=i2c:1\n") << "i2c:1" << true;

@@ -81,3 +81,13 @@ QString clockRefusal(ChipModel model, tDivMul divMul, qint32 divider)
                           "Divider with 1 or Multiplier with 6.")
         .arg(row.caption);
 }
+
+QString quartzRefusal(ChipModel model, long double quartz)
+{
+    const ChipModelRow &row = chipModelRow(model);
+    if (!row.takesRegisters || Si5351Dividers::validCrystal(quartz * 1000))
+        return {};
+    return QStringLiteral("The %1 takes a crystal of 10 to 40 MHz: enter the crystal's "
+                          "frequency as Quartz, in kHz, as 25000 or 27000.")
+        .arg(row.caption);
+}

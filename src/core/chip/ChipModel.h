@@ -52,3 +52,6 @@ std::optional<ChipModel> chipModelNamed(QStringView settingValue);
 // Why the model cannot be clocked so, for the user, naming the settings it takes; empty when
 // it can.
 QString clockRefusal(ChipModel model, tDivMul divMul, qint32 divider);
+// Why a clock chip cannot take this Quartz (kHz) as its crystal, for the user; empty when it
+// can, and always for a DDS chip.
+QString quartzRefusal(ChipModel model, long double quartz);
