@@ -35,18 +35,27 @@ const QByteArray Chip = "[CHIP]\nModel=SI5351\nQuartz=25000\nFreq1=7074\nFreq0=1
                         "UserMin=1000\nUserMax=30000\n";
 const QByteArray OnBus = "[PORT]\nLPT1=i2c:1\n" + Chip;
 
-// Opens i2c: values on the fake bus and any other value as data lines that record their bytes.
-LptPorts::DeviceOpener openerOn(FakeI2cState &bus, QByteArray *lineBytes)
-{
-    return [&bus, lineBytes](const QString &name) {
-        if (name.startsWith(QLatin1String("i2c:")) || name == QLatin1String("sim"))
-            return openPortDeviceWith(
-                name, {.i2c = [&bus] { return std::make_unique<FakeI2cBus>(bus); }});
-        PortDeviceOpening opening;
-        opening.device = std::make_unique<RecordingDevice>(lineBytes, nullptr);
-        return opening;
-    };
-}
+// The window started on these settings: i2c: values (and sim) open on the fake bus, any other
+// value is data lines that record their bytes. Port problems are told once the load is done.
+struct Station {
+    explicit Station(const QByteArray &settings)
+    {
+        f.opener = [this](const QString &name) {
+            if (name.startsWith(QLatin1String("i2c:")) || name == QLatin1String("sim"))
+                return openPortDeviceWith(
+                    name, {.i2c = [this] { return std::make_unique<FakeI2cBus>(bus); }});
+            PortDeviceOpening opening;
+            opening.device = std::make_unique<RecordingDevice>(&f.lptBytes[1], nullptr);
+            return opening;
+        };
+        f.writeFile(".INI", settings);
+        f.start();
+        QCoreApplication::processEvents();
+    }
+
+    FakeI2cState bus;
+    MainFormFixture f;
+};
 
 QStringList writesSince(const FakeI2cState &bus, qsizetype from)
 {
@@ -89,12 +98,9 @@ void Si5351WindowTest::firstStartPutsFreq1OnClk0AndFreq0OnClk1()
     QFETCH(double, clk1Hz);
     QFETCH(int, loadPf);
     QFETCH(QByteArray, written);
-    FakeI2cState bus;
-    MainFormFixture f;
-    f.opener = openerOn(bus, &f.lptBytes[1]);
-    f.writeFile(".INI", OnBus + more);
-    f.start();
-    QCoreApplication::processEvents();
+    Station station(OnBus + more);
+    FakeI2cState &bus = station.bus;
+    MainFormFixture &f = station.f;
     QCOMPARE(f.dialogs.errors, QStringList());
     QCOMPARE(f.chip().model(), ChipModel::SI5351);
 
@@ -123,12 +129,9 @@ void Si5351WindowTest::firstStartPutsFreq1OnClk0AndFreq0OnClk1()
 // enter, and the chip gets its first load once the page applies a crystal it takes.
 void Si5351WindowTest::aQuartzNoCrystalHasIsToldAndLoadsNothing()
 {
-    FakeI2cState bus;
-    MainFormFixture f;
-    f.opener = openerOn(bus, &f.lptBytes[1]);
-    f.writeFile(".INI", "[PORT]\nLPT1=i2c:1\n[CHIP]\nModel=SI5351\n");
-    f.start();
-    QCoreApplication::processEvents();
+    Station station("[PORT]\nLPT1=i2c:1\n[CHIP]\nModel=SI5351\n");
+    FakeI2cState &bus = station.bus;
+    MainFormFixture &f = station.f;
     const QString told = "The Si5351A (I2C) takes a crystal of 10 to 40 MHz: enter the crystal's "
                          "frequency as Quartz, in kHz, as 25000 or 27000.";
     QCOMPARE(f.dialogs.errors, QStringList(told));
@@ -157,11 +160,9 @@ void Si5351WindowTest::aQuartzNoCrystalHasIsToldAndLoadsNothing()
 // A step of the wheel moves one PLL's fraction: no reset clicks in the receiver.
 void Si5351WindowTest::aWheelStepWritesFewRegistersAndResetsNoPll()
 {
-    FakeI2cState bus;
-    MainFormFixture f;
-    f.opener = openerOn(bus, &f.lptBytes[1]);
-    f.writeFile(".INI", OnBus);
-    f.start();
+    Station station(OnBus);
+    FakeI2cState &bus = station.bus;
+    MainFormFixture &f = station.f;
     f.showActive();
     const qsizetype before = bus.calls.size();
     wheelOver(*f.find<TEnterEdit>("Freq1"), 120);
@@ -177,11 +178,9 @@ void Si5351WindowTest::aWheelStepWritesFewRegistersAndResetsNoPll()
 // With a keying line set, the DDS models key it on the data lines; an I2C bus has none.
 void Si5351WindowTest::transmitSwitchingWritesNothing()
 {
-    FakeI2cState bus;
-    MainFormFixture f;
-    f.opener = openerOn(bus, &f.lptBytes[1]);
-    f.writeFile(".INI", OnBus + "[PTT]\nKeyingBit=7\n");
-    f.start();
+    Station station(OnBus + "[PTT]\nKeyingBit=7\n");
+    FakeI2cState &bus = station.bus;
+    MainFormFixture &f = station.f;
     const qsizetype before = bus.calls.size();
     f.chip().setTransmitting(true);
     f.chip().setTransmitting(false);
@@ -213,11 +212,9 @@ void Si5351WindowTest::aModelOnAPortThatCannotCarryItIsRefusedOnce()
     QFETCH(QByteArray, settings);
     QFETCH(QString, port);
     QFETCH(bool, refused);
-    FakeI2cState bus;
-    MainFormFixture f;
-    f.opener = openerOn(bus, &f.lptBytes[1]);
-    f.writeFile(".INI", settings);
-    f.start();
+    Station station(settings);
+    FakeI2cState &bus = station.bus;
+    MainFormFixture &f = station.f;
     // A first load for the classic chip, which writes nothing until then.
     f.entry().TuneFreq1(3710);
     f.entry().TuneFreq1(3720);
@@ -240,11 +237,9 @@ void Si5351WindowTest::aModelOnAPortThatCannotCarryItIsRefusedOnce()
 // carries both outputs, not only the registers of that step.
 void Si5351WindowTest::aWriteFailingMidRunGivesTheSimulatedChipTheWholeSetup()
 {
-    FakeI2cState bus;
-    MainFormFixture f;
-    f.opener = openerOn(bus, &f.lptBytes[1]);
-    f.writeFile(".INI", OnBus);
-    f.start();
+    Station station(OnBus);
+    FakeI2cState &bus = station.bus;
+    MainFormFixture &f = station.f;
     bus.failFromTransfer = bus.transfers;
     f.entry().TuneFreq1(7100);
     f.entry().TuneFreq1(7110);
@@ -263,11 +258,8 @@ void Si5351WindowTest::aWriteFailingMidRunGivesTheSimulatedChipTheWholeSetup()
 
 void Si5351WindowTest::configurePageShowsTheBusAndTheSimulatedOutputs()
 {
-    FakeI2cState bus;
-    MainFormFixture f;
-    f.opener = openerOn(bus, &f.lptBytes[1]);
-    f.writeFile(".INI", "[PORT]\nLPT1=i2c:1\nLPT2=sim\n" + Chip);
-    f.start();
+    Station station("[PORT]\nLPT1=i2c:1\nLPT2=sim\n" + Chip);
+    MainFormFixture &f = station.f;
     f.form->show();
     QVERIFY(f.clickTab(PageBook::Configure));
     QCOMPARE(f.find<QLabel>("LabelPortDevices")->text().section(QLatin1Char('\n'), 0, 0),

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/chip/DdsChip.h"
 #include "core/chip/si5351/Si5351Loader.h"
 #include "core/ports/I2cAddress.h"
 #include "core/ports/I2cBus.h"
 #include "core/ports/I2cPort.h"
+#include "core/ports/LptPorts.h"
 
 #include <benchmark/benchmark.h>
 #include <linux/i2c.h>
@@ -100,5 +102,39 @@ void Si5351FirstLoadHandedToI2cDev(benchmark::State &state)
     discarded.count(state, "load");
 }
 BENCHMARK(Si5351FirstLoadHandedToI2cDev);
+
+// The same step as the program takes it: Freq1 set on the chip, the Si5351 model's protocol,
+// the printer-port entry and its I2C device: 10 Hz up and down.
+void Si5351WheelStepThroughTheChip(benchmark::State &state)
+{
+    DiscardingI2cBus *bus = nullptr;
+    LptPorts ports([&bus](const QString &) {
+        auto owned = std::make_unique<DiscardingI2cBus>();
+        bus = owned.get();
+        PortDeviceOpening opening;
+        opening.device = I2cPort::open(I2cAddress{QStringLiteral("/dev/i2c-1")}, std::move(owned),
+                                       opening.problem);
+        return opening;
+    });
+    TDdsChip chip(QLatin1Char(','), &ports);
+    chip.setChip(ChipModel::SI5351, 25000, 32, tDivMul::Divide, 1, chip.plans());
+    chip.SetUserLimits(7000, 7200);
+    chip.SetFrequency0(7100);
+    chip.SetFrequency1(7074);
+    chip.SetLptPort(1);
+    bus->transfers = 0;
+    bus->registers = 0;
+    long double step = 0.01L;
+    for (auto _ : state) {
+        chip.SetFrequency1(chip.Frequency1() + step);
+        step = -step;
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["transfers/step"] =
+        benchmark::Counter(double(bus->transfers) / double(state.iterations()));
+    state.counters["registers/step"] =
+        benchmark::Counter(double(bus->registers) / double(state.iterations()));
+}
+BENCHMARK(Si5351WheelStepThroughTheChip);
 
 } // namespace
