@@ -5,6 +5,7 @@
 #include "core/chip/DdsChip.h"
 #include "core/chip/PlanReading.h"
 #include "core/chip/TransmitBound.h"
+#include "core/chip/si5351/Si5351Loader.h"
 #include "core/files/IniFile.h"
 #include "core/tuning/NumberConverter.h"
 #include "core/tuning/NumberText.h"
@@ -16,7 +17,7 @@
 namespace {
 
 // Whether the file has the key at all, whatever its value.
-bool stored(const IniFile &ini, const TextSetting &setting)
+template <typename Setting> bool stored(const IniFile &ini, const Setting &setting)
 {
     const QString absent(QChar(0));
     return ini.readString(setting.section, setting.key, absent) != absent;
@@ -26,6 +27,11 @@ bool stored(const IniFile &ini, const TextSetting &setting)
 
 void ChipSettings::read(const IniFile &ini)
 {
+    // Before the model, whose first load writes it.
+    const int crystalLoad = ini.read(Settings::CrystalLoad);
+    m_chip.setCrystalLoad(Si5351Setup::validLoadCapacitance(crystalLoad)
+                              ? crystalLoad
+                              : Settings::CrystalLoad.defaultValue);
     readClock(ini, storedModel(ini));
 
     // After the clock settings and plans, each of which resets the band to the hardware range.
@@ -73,6 +79,9 @@ void ChipSettings::readClock(const IniFile &ini, ChipModel model)
         const QString refusal = clockRefusal(model, divMul, divider);
         if (!refusal.isEmpty())
             m_dialogs.showError(refusal);
+        // The model is kept: it loads nothing until the page gets a Quartz it takes.
+        if (const QString crystal = quartzRefusal(model, quartz); !crystal.isEmpty())
+            m_dialogs.showError(crystal);
         const tDivMul madeDivMul = refusal.isEmpty() ? divMul : tDivMul::Divide;
         const qint32 madeDivider = refusal.isEmpty() ? divider : 1;
         // Plans the chip refuses stay the defaults, as for the classic chip.
@@ -117,6 +126,9 @@ void ChipSettings::write(IniFile &ini) const
     ini.write(Settings::Freq0, m_chip.FreqToStr(m_chip.Frequency0()));
     ini.write(Settings::UserMin, m_chip.FreqToStr(m_chip.GetUserMin()));
     ini.write(Settings::UserMax, m_chip.FreqToStr(m_chip.GetUserMax()));
+    if (m_chip.crystalLoad() != Settings::CrystalLoad.defaultValue ||
+        stored(ini, Settings::CrystalLoad))
+        ini.write(Settings::CrystalLoad, m_chip.crystalLoad());
     writePlans(ini);
     writeTransmitSwitching(ini);
 }

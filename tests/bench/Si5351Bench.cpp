@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/chip/DdsChip.h"
 #include "core/chip/si5351/Si5351Loader.h"
 #include "core/ports/I2cAddress.h"
 #include "core/ports/I2cBus.h"
 #include "core/ports/I2cPort.h"
+#include "core/ports/LptPorts.h"
 
 #include <benchmark/benchmark.h>
 #include <linux/i2c.h>
@@ -74,7 +76,7 @@ void Si5351WheelStepHandedToI2cDev(benchmark::State &state)
     DiscardedPort discarded;
     Si5351Loader loader;
     QString problem;
-    discarded.port->write(*loader.load(7.074e6L, 3.75e6L, problem));
+    discarded.port->writeRegisters(*loader.load(7.074e6L, 3.75e6L, problem));
     discarded.bus->transfers = 0;
     discarded.bus->registers = 0;
     long double frequency = 7.074e6L;
@@ -82,7 +84,7 @@ void Si5351WheelStepHandedToI2cDev(benchmark::State &state)
     for (auto _ : state) {
         frequency += step;
         step = -step;
-        discarded.port->write(*loader.load(frequency, 3.75e6L, problem));
+        discarded.port->writeRegisters(*loader.load(frequency, 3.75e6L, problem));
     }
     discarded.count(state, "step");
 }
@@ -95,10 +97,44 @@ void Si5351FirstLoadHandedToI2cDev(benchmark::State &state)
     QString problem;
     for (auto _ : state) {
         Si5351Loader loader;
-        discarded.port->write(*loader.load(3.703e6L, 3.75e6L, problem));
+        discarded.port->writeRegisters(*loader.load(3.703e6L, 3.75e6L, problem));
     }
     discarded.count(state, "load");
 }
 BENCHMARK(Si5351FirstLoadHandedToI2cDev);
+
+// The same step as the program takes it: Freq1 set on the chip, the Si5351 model's protocol,
+// the printer-port entry and its I2C device: 10 Hz up and down.
+void Si5351WheelStepThroughTheChip(benchmark::State &state)
+{
+    DiscardingI2cBus *bus = nullptr;
+    LptPorts ports([&bus](const QString &) {
+        auto owned = std::make_unique<DiscardingI2cBus>();
+        bus = owned.get();
+        PortDeviceOpening opening;
+        opening.device = I2cPort::open(I2cAddress{QStringLiteral("/dev/i2c-1")}, std::move(owned),
+                                       opening.problem);
+        return opening;
+    });
+    TDdsChip chip(QLatin1Char(','), &ports);
+    chip.setChip(ChipModel::SI5351, 25000, 32, tDivMul::Divide, 1, chip.plans());
+    chip.SetUserLimits(7000, 7200);
+    chip.SetFrequency0(7100);
+    chip.SetFrequency1(7074);
+    chip.SetLptPort(1);
+    bus->transfers = 0;
+    bus->registers = 0;
+    long double step = 0.01L;
+    for (auto _ : state) {
+        chip.SetFrequency1(chip.Frequency1() + step);
+        step = -step;
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["transfers/step"] =
+        benchmark::Counter(double(bus->transfers) / double(state.iterations()));
+    state.counters["registers/step"] =
+        benchmark::Counter(double(bus->registers) / double(state.iterations()));
+}
+BENCHMARK(Si5351WheelStepThroughTheChip);
 
 } // namespace

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainFormFixture.h"
+#include "RealInput.h"
+#include "RigctlAsk.h"
 #include "core/ports/PortDeviceFactory.h"
 #include "gui/inputs/EnterComboBox.h"
+#include "gui/inputs/EnterEdit.h"
 #include "gui/inputs/KeySpeedButton.h"
 #include "gui/shell/PageBook.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +22,9 @@
 //                                               back, then LPT1 is chosen again
 //   vm_adapter_driver exit VALUE SHOW           runs the shell command SHOW while the program
 //                                               drives the adapter, then File > Exit
+//   vm_adapter_driver si5351 VALUE DUMP         the Si5351 model on VALUE: a first start, a
+//                                               wheel step of Freq1 and Freq0 set through
+//                                               rigctld, the shell command DUMP STEP after each
 namespace {
 
 void say(const QString &line)
@@ -129,6 +136,104 @@ int exitByMenu(const QString &value, const QString &show)
     return 0;
 }
 
+// The device the program opened, with what it was handed counted on the way.
+class CountedRegisters : public PortDevice, public RegisterDevice {
+public:
+    explicit CountedRegisters(std::unique_ptr<PortDevice> device) : m_device(std::move(device)) {}
+
+    bool write(quint8 value) override { return m_device->write(value); }
+    bool flush() override { return m_device->flush(); }
+    bool hasDataLines() const override { return m_device->hasDataLines(); }
+    RegisterDevice *registerDevice() override
+    {
+        return m_device->registerDevice() ? this : nullptr;
+    }
+    bool writeRegisters(const QList<I2cWrite> &writes) override
+    {
+        QElapsedTimer handed;
+        handed.start();
+        const bool written = m_device->registerDevice()->writeRegisters(writes);
+        nanoseconds += handed.nsecsElapsed();
+        transfers += writes.size();
+        for (const I2cWrite &w : writes) {
+            registers += int(w.values.size());
+            if (w.firstRegister <= 177 && w.firstRegister + w.values.size() > 177)
+                resets += 1;
+        }
+        return written;
+    }
+    QString description() const override { return m_device->description(); }
+    QString error() const override { return m_device->error(); }
+
+    // Says what was handed since the last call, and starts counting anew.
+    void tell(const QString &step)
+    {
+        say(QStringLiteral("%1 writes %2 registers %3 resets %4 in %5 us")
+                .arg(step)
+                .arg(transfers)
+                .arg(registers)
+                .arg(resets)
+                .arg(nanoseconds / 1000));
+        transfers = registers = resets = 0;
+        nanoseconds = 0;
+    }
+
+private:
+    std::unique_ptr<PortDevice> m_device;
+    int transfers = 0;
+    int registers = 0;
+    int resets = 0;
+    qint64 nanoseconds = 0;
+};
+
+int si5351(const QString &value, const QString &dump)
+{
+    MainFormFixture f;
+    f.writeFile(".INI", ("[PORT]\nLPT1=" + value +
+                         "\n[CHIP]\nModel=SI5351\nQuartz=25000\nFreq1=3703\nFreq0=3750\n"
+                         "[REMOTE]\nEnabled=1\nPort=4532\n")
+                            .toUtf8());
+    CountedRegisters *counted = nullptr;
+    f.opener = [&counted](const QString &name) {
+        PortDeviceOpening opening = openPortDevice(name);
+        if (opening.device) {
+            auto device = std::make_unique<CountedRegisters>(std::move(opening.device));
+            counted = device.get();
+            opening.device = std::move(device);
+        }
+        return opening;
+    };
+    f.start();
+    f.showActive();
+    waitMs(100);
+    qsizetype told = 0;
+    tellNewProblems(f, told);
+    say("drives: " + f.ports->describe(1));
+    if (!counted)
+        return 0;
+    const auto step = [&](const QString &name) {
+        tellNewProblems(f, told);
+        counted->tell(name);
+        run(dump + ' ' + name);
+    };
+    step("first");
+
+    // A step of 10 Hz, typed as the user types it.
+    QLineEdit *stepText = f.find<TEnterComboBox>("StepBox")->lineEdit();
+    stepText->selectAll();
+    QTest::keyClicks(stepText, "0,01");
+    QTest::keyClick(stepText, Qt::Key_Return);
+    wheelOver(*f.find<TEnterEdit>("Freq1"), 120);
+    say("Freq1 " + f.chip().FreqToStr(f.chip().Frequency1()));
+    step("wheel");
+
+    QTcpSocket client;
+    say("rigctld I: " + QString::fromLatin1(askRigctl(client, 4532, "I 3760000\n").trimmed()));
+    say("Freq0 " + f.chip().FreqToStr(f.chip().Frequency0()));
+    step("freq0");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -139,6 +244,9 @@ int main(int argc, char *argv[])
         return sweep(arguments.at(2), arguments.at(3), arguments.at(4));
     if (arguments.size() == 4 && arguments.at(1) == "exit")
         return exitByMenu(arguments.at(2), arguments.at(3));
-    std::fprintf(stderr, "usage: vm_adapter_driver sweep VALUE UNPLUG PLUG | exit VALUE SHOW\n");
+    if (arguments.size() == 4 && arguments.at(1) == "si5351")
+        return si5351(arguments.at(2), arguments.at(3));
+    std::fprintf(stderr, "usage: vm_adapter_driver sweep VALUE UNPLUG PLUG | exit VALUE SHOW | "
+                         "si5351 VALUE DUMP\n");
     return 2;
 }

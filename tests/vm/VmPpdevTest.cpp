@@ -133,7 +133,7 @@ void VmPpdevTest::initTestCase()
     const QString cache = QStringLiteral(QUILMO_VM_CACHE_DIR);
     QVERIFY2(run(Here + "/prepare.sh",
                  {cache, QUILMO_EXECUTABLE, QUILMO_VM_PROBE, QUILMO_VM_PORTHELPER, QUILMO_VM_GADGET,
-                  QUILMO_VM_DRIVER, QUILMO_VM_GADGET_CHECK, QUILMO_VM_SI5351},
+                  QUILMO_VM_DRIVER, QUILMO_VM_GADGET_CHECK},
                  600000),
              "the guest could not be prepared");
     QElapsedTimer boot;
@@ -611,8 +611,9 @@ void VmPpdevTest::si5351RegistersReadBackMakeTheRequestedFrequencies()
     QFETCH(double, freq1);
     QFETCH(double, freq0);
     const QString lines = said("si5351").join('\n');
-    QVERIFY2(saidAfter("si5351", "said opened ").startsWith("said opened I2C bus /dev/i2c-"),
+    QVERIFY2(saidAfter("si5351", "said drives: ").startsWith("said drives: I2C bus /dev/i2c-"),
              qPrintable(lines));
+    QVERIFY2(saidUnder("si5351", "said problem").isEmpty(), qPrintable(lines));
     Si5351Decoded::Registers registers;
     QCOMPARE(si5351Registers(step, registers), 256);
     const Si5351Decoded chip(registers, 25e6L);
@@ -650,15 +651,17 @@ void VmPpdevTest::si5351SmallStepsChangeOnlyTheirPll()
         if (reg < 34 || reg > 41)
             QVERIFY2(freq0[reg] == wheel[reg], qPrintable(QString::number(reg)));
     }
-    // And what was handed to i2c-dev for them: one block write each.
+    // And what the program handed to i2c-dev for them: one block write each, no PLL reset.
     for (const QString step : {"wheel", "freq0"}) {
         const QString handed = saidAfter("si5351", "said " + step + " writes ");
         std::printf("%s\n", qPrintable(handed));
         const QStringList words = handed.split(' ');
-        QVERIFY2(words.size() == 9, qPrintable(lines));
+        QVERIFY2(words.size() == 11, qPrintable(lines));
         QCOMPARE(words[3].toInt(), 1);
         QCOMPARE(words[5].toInt(), 8);
+        QCOMPARE(words[7].toInt(), 0);
     }
+    std::printf("%s\n", qPrintable(saidAfter("si5351", "said first writes ")));
     std::printf("%s\n", qPrintable(saidAfter("si5351", "ran for ")));
 }
 
@@ -686,7 +689,7 @@ void VmPpdevTest::si5351ProblemIsToldInOneMessage()
 {
     QFETCH(QString, caseName);
     QFETCH(QStringList, expected);
-    const QStringList told = saidUnder(caseName, "said problem:");
+    const QStringList told = saidUnder(caseName, "said problem 1:");
     const QString lines = said(caseName).join('\n');
     QCOMPARE(told.size(), 2); // the fact, then the remedy
     QVERIFY2(told[0].startsWith(expected[0]), qPrintable(lines));

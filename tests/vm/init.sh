@@ -279,17 +279,22 @@ say "si5351 bus $i2cnode"
 
 # After each step the guest reads all 256 registers back through i2c-dev, as i2cdump does.
 echo "i2cdump -y $i2cbus 0x60 b | sed \"s/^/dump \$1 /\"" >/tmp/dump
-# A first start (Freq1 3703 kHz, Freq0 3750 kHz), a step of the wheel on Freq1 and a change of
-# Freq0, each loaded through the program's I2C port.
+# The program with the Si5351 model on the bus: a first start (Freq1 3703 kHz, Freq0 3750 kHz),
+# a step of the wheel on Freq1 (10 Hz) and Freq0 set to 3760 kHz through rigctld.
+si5351() {
+    QT_QPA_PLATFORM=offscreen HOME=/tmp $helper as $2 /opt/vm_adapter_driver si5351 "$3" "$4" \
+        2>&1 | tell "$1" said
+}
+# rigctld listens on the loopback, which the guest has to bring up itself.
+ip link set lo up 2>/dev/null || ifconfig lo 127.0.0.1 up
 t0=$(now)
-$helper as $station /opt/vm_si5351_driver "i2c:$i2cbus" "sh /tmp/dump" \
-    first=3703000,3750000 wheel=3703010,3750000 freq0=3703010,3760000 2>&1 | tell si5351 said
+si5351 si5351 "$station" "i2c:$i2cbus" "sh /tmp/dump"
 say "si5351 ran for $(($(now) - t0)) ms"
 
 # No chip at the address, a bus that does not exist, a user outside the group i2c.
-$helper as $station /opt/vm_si5351_driver "i2c:$i2cbus:0x61" true 2>&1 | tell i2cnodevice said
-$helper as $station /opt/vm_si5351_driver "i2c:/dev/i2c-9" true 2>&1 | tell i2cnobus said
-$helper as $outsider /opt/vm_si5351_driver "i2c:$i2cnode" true 2>&1 | tell i2cperm said
+si5351 i2cnodevice "$station" "i2c:$i2cbus:0x61" true
+si5351 i2cnobus "$station" "i2c:/dev/i2c-9" true
+si5351 i2cperm "$outsider" "i2c:$i2cnode" true
 
 say "guest done"
 sync

@@ -8,10 +8,10 @@
 # installed on this machine); and an initramfs with busybox, those modules, the program and the
 # in-guest driver with every library ldd names, the Qt offscreen platform, fonts, gpiod's tools,
 # the port probe and the helpers.
-#   prepare.sh CACHE QUILMO PROBE PORTHELPER GADGET DRIVER GADGET_CHECK SI5351
+#   prepare.sh CACHE QUILMO PROBE PORTHELPER GADGET DRIVER GADGET_CHECK
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-cache=$1 quilmo=$2 probe=$3 helper=$4 gadget=$5 driver=$6 check=$7 si5351=$8
+cache=$1 quilmo=$2 probe=$3 helper=$4 gadget=$5 driver=$6 check=$7
 
 modules="parport parport_pc ppdev usb-common usbcore udc-core configfs libcomposite usb_f_fs
     dummy_hcd usbserial ftdi_sio i2c-dev i2c-stub"
@@ -63,7 +63,6 @@ cp "$helper" "$root/opt/porthelper"
 cp "$gadget" "$root/opt/ftdigadget"
 cp "$driver" "$root/opt/vm_adapter_driver"
 cp "$check" "$root/opt/vm_gadget_check"
-cp "$si5351" "$root/opt/vm_si5351_driver"
 for tool in gpiodetect gpioinfo gpioset; do cp "$(command -v $tool)" "$root/bin/$tool"; done
 # Their debugging information only makes the guest slower to unpack.
 strip --strip-debug "$root"/opt/*
@@ -72,7 +71,7 @@ strip --strip-debug "$root"/opt/*
 plugin=$(find /usr/lib -path '*qt6/plugins/platforms/libqoffscreen.so' | head -1)
 mkdir -p "$root$(dirname "$plugin")"
 cp "$plugin" "$root$plugin"
-for binary in "$quilmo" "$probe" "$driver" "$check" "$si5351" "$plugin" "$root"/bin/gpio*; do
+for binary in "$quilmo" "$probe" "$driver" "$check" "$plugin" "$root"/bin/gpio*; do
     ldd "$binary" | grep -o '/[^ ]*' | while read -r library; do
         target=$root$(realpath -s "$library" | sed 's|^/lib/|/usr/lib/|')
         mkdir -p "$(dirname "$target")"

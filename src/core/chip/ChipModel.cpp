@@ -4,6 +4,8 @@
 #include "core/chip/Ad983xProtocol.h"
 #include "core/chip/Ad985xProtocol.h"
 #include "core/chip/ClassicProtocol.h"
+#include "core/chip/Si5351Protocol.h"
+#include "core/chip/si5351/Si5351Dividers.h"
 
 #include <algorithm>
 
@@ -21,15 +23,23 @@ constexpr ChipModelRow Rows[] = {
      0,
      false,
      {},
-     ClassicProtocol::make},
+     ClassicProtocol::make,
+     false,
+     0,
+     0},
     {ChipModel::AD9850, QLatin1String("AD9850"), QLatin1String(""), QLatin1String("AD9850"), 32,
-     true, QuartzItself, Ad985xProtocol::make},
+     true, QuartzItself, Ad985xProtocol::make, false, 0, 0},
     {ChipModel::AD9851, QLatin1String("AD9851"), QLatin1String(""), QLatin1String("AD9851"), 32,
-     true, QuartzOrTimesSix, Ad985xProtocol::make},
+     true, QuartzOrTimesSix, Ad985xProtocol::make, false, 0, 0},
     {ChipModel::AD9833, QLatin1String("AD9833"), QLatin1String("AD9837"),
-     QLatin1String("AD9833/AD9837"), 28, false, QuartzItself, Ad983xProtocol::make},
+     QLatin1String("AD9833/AD9837"), 28, false, QuartzItself, Ad983xProtocol::make, false, 0, 0},
     {ChipModel::AD9834, QLatin1String("AD9834"), QLatin1String("AD9838"),
-     QLatin1String("AD9834/AD9838"), 28, false, QuartzItself, Ad983xProtocol::make},
+     QLatin1String("AD9834/AD9838"), 28, false, QuartzItself, Ad983xProtocol::make, false, 0, 0},
+    // The crystal is its reference; its PLLs and dividers replace a DDS chip's clock and
+    // accumulator, so those stay fixed.
+    {ChipModel::SI5351, QLatin1String("SI5351"), QLatin1String(""), QLatin1String("Si5351A (I2C)"),
+     32, false, QuartzItself, Si5351Protocol::make, true, Si5351Dividers::MinFrequency / 1000,
+     Si5351Dividers::MaxFrequency / 1000},
 };
 
 } // namespace
@@ -69,5 +79,15 @@ QString clockRefusal(ChipModel model, tDivMul divMul, qint32 divider)
             .arg(row.caption);
     return QStringLiteral("The %1 takes the quartz as its clock, or the quartz times 6: choose "
                           "Divider with 1 or Multiplier with 6.")
+        .arg(row.caption);
+}
+
+QString quartzRefusal(ChipModel model, long double quartz)
+{
+    const ChipModelRow &row = chipModelRow(model);
+    if (!row.takesRegisters || Si5351Dividers::validCrystal(quartz * 1000))
+        return {};
+    return QStringLiteral("The %1 takes a crystal of 10 to 40 MHz: enter the crystal's "
+                          "frequency as Quartz, in kHz, as 25000 or 27000.")
         .arg(row.caption);
 }

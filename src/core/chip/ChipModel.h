@@ -12,7 +12,7 @@
 
 // The chips QUILMO can drive. Classic is the two-register chip of the program's definition,
 // loaded with its own protocol; it is the default and stays byte for byte as it always was.
-enum class ChipModel { Classic, AD9850, AD9851, AD9833, AD9834 };
+enum class ChipModel { Classic, AD9850, AD9851, AD9833, AD9834, SI5351 };
 
 // How the chip's clock is made from the quartz: divided or multiplied by the divider.
 enum class tDivMul : quint8 { Divide = 0, Multiply = 1 };
@@ -34,7 +34,13 @@ struct ChipModelRow {
     bool oneOutput;             // transmitting puts Freq0 on the one output, receiving Freq1
     // The clocks the model can make from the quartz; empty: any divider or multiplier.
     std::span<const ChipClock> clocks;
-    LoadProtocolMaker makeProtocol; // how its loads go out on D0 to D3
+    LoadProtocolMaker makeProtocol; // how its loads go out on D0 to D3, or its register writes
+    // A clock chip written register by register on I2C, not over data lines: it has no keying
+    // line of its own either.
+    bool takesRegisters;
+    // Its output range in kHz whatever the clock; both 0: a DDS chip's range, from its clock.
+    long double minOutput;
+    long double maxOutput;
 };
 
 std::span<const ChipModelRow> chipModels();
@@ -46,3 +52,6 @@ std::optional<ChipModel> chipModelNamed(QStringView settingValue);
 // Why the model cannot be clocked so, for the user, naming the settings it takes; empty when
 // it can.
 QString clockRefusal(ChipModel model, tDivMul divMul, qint32 divider);
+// Why a clock chip cannot take this Quartz (kHz) as its crystal, for the user; empty when it
+// can, and always for a DDS chip.
+QString quartzRefusal(ChipModel model, long double quartz);

@@ -4,9 +4,12 @@
 #include "core/chip/FrequencyFormat.h"
 #include "core/chip/LoadProtocol.h"
 #include "core/chip/PortOutput.h"
+#include "core/chip/si5351/Si5351Loader.h"
+#include "core/files/SettingsTable.h"
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -25,7 +28,8 @@ enum PortLine : quint8 { SerialClock = 0, SerialData = 1, LoadStrobe = 2, Regist
 
 TDdsChip::TDdsChip(QChar decimalSeparator, PortOutput *output, QObject *owner)
     : QObject(owner), m_output(output), m_decimalSeparator(decimalSeparator),
-      m_protocol(chipModelRow(ChipModel::Classic).makeProtocol(*this))
+      m_protocol(chipModelRow(ChipModel::Classic).makeProtocol(*this)),
+      m_crystalLoad(Settings::CrystalLoad.defaultValue)
 {
     setObjectName(QStringLiteral("DdsChip"));
     Recalculate();
@@ -63,11 +67,15 @@ bool TDdsChip::setModel(ChipModel model)
         return true;
     if (!clockRefusal(model, m_divMul, m_divider).isEmpty())
         return false;
-    changeModel(model, [this] {
-        if (const qint32 bits = wordBits(m_bits); bits != m_bits) {
-            storeBits(bits);
-            Recalculate();
-        }
+    const std::pair range = chipRange(model, m_quartz, m_divMul, m_divider, m_bits);
+    if (!m_plans.refusal(range.first, range.second).isEmpty())
+        return false;
+    changeModel(model, [this, range] {
+        const qint32 bits = wordBits(m_bits);
+        if (bits == m_bits && range == std::pair(m_chipMin, m_chipMax))
+            return;
+        storeBits(bits);
+        Recalculate();
     });
     return true;
 }
@@ -108,7 +116,7 @@ void TDdsChip::setKeyingBit(int bit)
     m_keyed = m_transmitting;
     if (m_output)
         m_output->setKeyingBit(keyingBit);
-    if (m_portIndex > 0) {
+    if (m_portIndex > 0 && hasDataLines()) {
         WritePortByte(m_portShadow & ~oldLine);
         endPortLoad();
     }
@@ -117,10 +125,31 @@ void TDdsChip::setKeyingBit(int bit)
 void TDdsChip::driveKeyingLine(bool high)
 {
     m_keyed = high;
-    if (m_keyingBit == 0 || m_portIndex <= 0)
+    if (m_keyingBit == 0 || m_portIndex <= 0 || !hasDataLines())
         return;
     WritePortByte(m_portShadow);
     endPortLoad();
+}
+
+bool TDdsChip::hasDataLines() const
+{
+    return !chipModelRow(m_model).takesRegisters;
+}
+
+void TDdsChip::setCrystalLoad(int pf)
+{
+    if (pf == m_crystalLoad || !Si5351Setup::validLoadCapacitance(pf))
+        return;
+    m_crystalLoad = pf;
+    if (!hasDataLines())
+        LoadFrequency(1);
+}
+
+bool TDdsChip::writeRegisters(const QList<I2cWrite> &writes)
+{
+    if (m_portIndex <= 0 || !m_output)
+        return true;
+    return m_output->writeRegisters(m_portAddress, writes);
 }
 
 void TDdsChip::WritePortByte(quint8 value)
@@ -241,8 +270,7 @@ void TDdsChip::Recalculate()
     // Exactly 2^Bits: the tuning words' ties to even depend on it.
     m_twoPowBits = std::ldexp(1.0L, m_bits);
     emit clockChanged(m_clock);
-    m_chipMin = m_clock / m_twoPowBits;
-    m_chipMax = m_clock * HardwareMaxFactor;
+    std::tie(m_chipMin, m_chipMax) = chipRange(m_model, m_quartz, m_divMul, m_divider, m_bits);
     const DialRange dial = m_plans.dialRange(m_chipMin, m_chipMax);
     m_hardwareMin = dial.minimum;
     m_hardwareMax = dial.maximum;
@@ -307,7 +335,7 @@ bool TDdsChip::setChip(ChipModel model, long double quartz, qint32 bits, tDivMul
         return false;
     const int fixedBits = chipModelRow(model).fixedBits;
     const qint32 accumulatorBits = fixedBits != 0 ? fixedBits : bits;
-    const auto [chipMin, chipMax] = chipRange(quartz, divMul, divider, accumulatorBits);
+    const auto [chipMin, chipMax] = chipRange(model, quartz, divMul, divider, accumulatorBits);
     if (!plans.refusal(chipMin, chipMax).isEmpty())
         return false;
     const auto reconfigure = [&] { storeClockAndPlans(quartz, bits, divMul, divider, plans); };
@@ -351,18 +379,26 @@ TDdsChip::LoadBatch::~LoadBatch()
     }
 }
 
-std::pair<long double, long double> TDdsChip::chipRange(long double quartz, tDivMul divMul,
-                                                        qint32 divider, qint32 bits)
+std::pair<long double, long double> TDdsChip::chipRange(ChipModel model, long double quartz,
+                                                        tDivMul divMul, qint32 divider, qint32 bits)
 {
+    const ChipModelRow &row = chipModelRow(model);
+    if (row.maxOutput > 0)
+        return {row.minOutput, row.maxOutput};
     const long double clock = clockOf(Limit(quartz, QuartzMin, QuartzMax), divMul,
                                       std::clamp<qint32>(divider, MinDivider, MaxDivider));
     return {clock / std::ldexp(1.0L, std::clamp<qint32>(bits, 1, 32)), clock * HardwareMaxFactor};
 }
 
-quint32 TDdsChip::registerWord(int registerNumber) const
+long double TDdsChip::chipFrequency(int registerNumber) const
 {
     const long double dial = registerNumber == 1 ? m_frequency1 : m_frequency0;
-    return static_cast<quint32>(tuningWord(m_plans.of(registerNumber).toChip(dial)));
+    return m_plans.of(registerNumber).toChip(dial);
+}
+
+quint32 TDdsChip::registerWord(int registerNumber) const
+{
+    return static_cast<quint32>(tuningWord(chipFrequency(registerNumber)));
 }
 
 qint32 TDdsChip::tuningWord(long double frequency) const

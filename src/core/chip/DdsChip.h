@@ -3,6 +3,7 @@
 
 #include "core/chip/ChipModel.h"
 #include "core/chip/FrequencyPlan.h"
+#include "core/ports/I2cWrite.h"
 
 #include <QChar>
 #include <QObject>
@@ -47,6 +48,11 @@ public:
     void ShiftOutWord(int registerNumber, qint32 word, qint16 count);
     // The end of a load: the device may send what it holds.
     void endPortLoad();
+    // A clock chip's register writes to the selected port; false when they did not reach the
+    // chip that took the earlier ones (the protocol then sets the chip up anew).
+    bool writeRegisters(const QList<I2cWrite> &writes);
+    // The chip frequency, under its plan, of a register's dial frequency.
+    long double chipFrequency(int registerNumber) const;
     // The tuning word of a register's frequency as the chip is clocked and planned now.
     quint32 registerWord(int registerNumber) const;
 
@@ -107,9 +113,14 @@ public:
     void setKeyingBit(int bit);
     int keyingBit() const { return m_keyingBit; }
 
-    // The output range, in chip terms, of a chip clocked so (clamped as the setters clamp).
-    static std::pair<long double, long double> chipRange(long double quartz, tDivMul divMul,
-                                                         qint32 divider, qint32 bits);
+    // The load capacitance (pF) a clock chip's crystal wants: 6, 8 or 10; another value is
+    // ignored. A change reaches a clock chip at once.
+    void setCrystalLoad(int pf);
+    int crystalLoad() const { return m_crystalLoad; }
+
+    // The output range, in chip terms, of a model clocked so (clamped as the setters clamp).
+    static std::pair<long double, long double>
+    chipRange(ChipModel model, long double quartz, tDivMul divMul, qint32 divider, qint32 bits);
 
     long double GetHardwareMin() const { return m_hardwareMin; }
     long double GetHardwareMax() const { return m_hardwareMax; }
@@ -162,6 +173,7 @@ private:
     // starts the chip with the final words.
     template <typename Reconfigure> void changeModel(ChipModel model, Reconfigure reconfigure);
     void driveKeyingLine(bool high);
+    bool hasDataLines() const;
     qint32 wordBits(qint32 bits) const;
     // Clamp, store and tell a clock value, without recalculating.
     void storeQuartz(long double value);
@@ -197,6 +209,7 @@ private:
     std::unique_ptr<LoadProtocol> m_protocol;
     bool m_transmitting = false;
     int m_keyingBit = 0;
+    int m_crystalLoad;
     bool m_keyed = false; // the keying line's level
     int m_loadBatches = 0;
     bool m_loadWaiting[2] = {false, false}; // by register number

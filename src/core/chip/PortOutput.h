@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/ports/I2cWrite.h"
+
+#include <QList>
 #include <QtGlobal>
 
 // Where the chip's load protocol writes: one byte to the data register at an I/O address,
-// and the end of each load, so that a device may send a whole load at once.
+// and the end of each load, so that a device may send a whole load at once; or, for a clock
+// chip, its register writes.
 class PortOutput {
 public:
     virtual ~PortOutput() = default;
@@ -14,4 +18,13 @@ public:
     // The data line (4 to 7) that keys the transmitter, 0 for none: a device that carries only
     // the protocol's lines makes room for it.
     virtual void setKeyingBit(int bit) { Q_UNUSED(bit); }
+    // A clock chip's register writes, in order, as one load. False when they did not all reach
+    // the chip the earlier writes went to (another device stands in now): the next writes must
+    // set the chip up wholly.
+    virtual bool writeRegisters(quint16 address, const QList<I2cWrite> &writes)
+    {
+        Q_UNUSED(address);
+        Q_UNUSED(writes);
+        return false;
+    }
 };

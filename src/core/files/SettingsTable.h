@@ -90,6 +90,9 @@ inline constexpr TextSetting Freq1 = text(Chip, "Freq1", "3703,000");
 inline constexpr TextSetting Freq0 = text(Chip, "Freq0", "3750,000");
 inline constexpr TextSetting UserMin = text(Chip, "UserMin", "3500,000");
 inline constexpr TextSetting UserMax = text(Chip, "UserMax", "4000,000");
+// The load capacitance in pF (6, 8 or 10) that a clock chip's crystal wants; written only once
+// it differs from the default, a bad value reads as the default.
+inline constexpr IntegerSetting CrystalLoad = integer(Chip, "CrystalLoad", 10);
 
 // The frequency plans, by register: [0] for Freq1, [1] for Freq0. Written only once a plan
 // differs from the default; a missing or bad value gives the default plan's (FrequencyPlan).

@@ -5,8 +5,6 @@
 
 namespace {
 
-const QString Prefix = QStringLiteral("i2c:");
-
 bool digitsOnly(const QString &text)
 {
     return !text.isEmpty() &&

@@ -9,6 +9,7 @@
 // ("i2c:1" is /dev/i2c-1) or its device path, the 7-bit address in hex as i2cdetect shows it,
 // with or without 0x.
 struct I2cAddress {
+    static constexpr QLatin1String Prefix{"i2c:"};
     static constexpr int DefaultAddress = 0x60;
     static constexpr int MinAddress = 0x03; // below and above: reserved addresses
     static constexpr int MaxAddress = 0x77;

@@ -85,7 +85,19 @@ I2cPort::I2cPort(const I2cAddress &address, std::unique_ptr<I2cBus> bus, bool bl
 
 I2cPort::~I2cPort() = default;
 
-bool I2cPort::write(const QList<I2cWrite> &writes)
+QString I2cPort::description() const
+{
+    return QStringLiteral("%1, the chip answered").arg(m_address.text());
+}
+
+bool I2cPort::write(quint8 value)
+{
+    Q_UNUSED(value);
+    m_error = QStringLiteral("an I2C bus has no data lines");
+    return false;
+}
+
+bool I2cPort::writeRegisters(const QList<I2cWrite> &writes)
 {
     for (const I2cWrite &w : writes) {
         // An adapter without block writes gets the run one byte at a time.

@@ -2,28 +2,31 @@
 #pragma once
 
 #include "core/ports/I2cAddress.h"
-#include "core/ports/I2cWrite.h"
-
-#include <QList>
+#include "core/ports/PortDevice.h"
 
 #include <memory>
 
 class I2cBus;
 
 // A device on a Linux I2C bus, written register by register: each write in one SMBus byte or
-// I2C block transfer.
-class I2cPort {
+// I2C block transfer. It has no data lines: a DDS chip's protocol cannot reach it.
+class I2cPort : public PortDevice, public RegisterDevice {
 public:
     // Opens the bus and asks the device for its register 0; null with a message for the user
     // when the bus cannot be used or nothing answers at the address.
     static std::unique_ptr<I2cPort> open(const I2cAddress &address, std::unique_ptr<I2cBus> bus,
                                          QString &problem);
-    ~I2cPort();
+    ~I2cPort() override;
 
     // Stops at the first transfer that fails; error() then says why.
-    bool write(const QList<I2cWrite> &writes);
-    QString description() const { return m_address.text(); }
-    QString error() const { return m_error; }
+    bool writeRegisters(const QList<I2cWrite> &writes) override;
+    bool hasDataLines() const override { return false; }
+    RegisterDevice *registerDevice() override { return this; }
+    bool write(quint8 value) override;
+    bool flush() override { return true; }
+    // The device answered when it was opened, or it would not be open.
+    QString description() const override;
+    QString error() const override { return m_error; }
 
 private:
     I2cPort(const I2cAddress &address, std::unique_ptr<I2cBus> bus, bool blocks);

@@ -4,6 +4,8 @@
 #include "core/chip/FrequencyFormat.h"
 #include "core/ports/SimulatedChip.h"
 
+#include <QStringList>
+
 #include <cmath>
 
 namespace {
@@ -48,6 +50,44 @@ QString ad983x(const Ad983xDecoder &decoder, long double clock, QChar separator)
            (output ? QStringLiteral(", out F%1").arg(*output) : QStringLiteral(", held in reset"));
 }
 
+// A divider's P1, P2 and P3 as the Si5351 holds them from its first register on.
+long double si5351Divider(const std::array<quint8, 256> &r, int first)
+{
+    const quint32 p1 =
+        quint32(r[first + 2] & 0x03) << 16 | quint32(r[first + 3]) << 8 | r[first + 4];
+    const quint32 p2 =
+        quint32(r[first + 5] & 0x0f) << 16 | quint32(r[first + 6]) << 8 | r[first + 7];
+    const quint32 p3 = quint32(r[first + 5] >> 4) << 16 | quint32(r[first]) << 8 | r[first + 1];
+    if (p3 == 0)
+        return 0;
+    return (p1 + 512 + static_cast<long double>(p2) / p3) / 128;
+}
+
+// CLK0 and CLK1 as the registers make them from the crystal (the chip's clock), each from the
+// PLL and MultiSynth its control register names.
+QString si5351(const SimulatedChip &simulation, long double crystal, QChar separator)
+{
+    if (simulation.registerWrites() == 0)
+        return NothingLatched;
+    const std::array<quint8, 256> &r = simulation.clockRegisters();
+    QStringList outputs;
+    for (int output : {0, 1}) {
+        const quint8 control = r[16 + output];
+        const int first = 42 + 8 * output;
+        const bool on = (r[3] & (1 << output)) == 0 && (control & 0x80) == 0;
+        const long double pll = crystal * si5351Divider(r, (control & 0x20) ? 34 : 26);
+        const bool divideBy4 = ((r[first + 2] >> 2) & 0x03) == 0x03;
+        const long double multiSynth = divideBy4 ? 4 : si5351Divider(r, first);
+        const int rDivider = 1 << ((r[first + 2] >> 4) & 0x07);
+        outputs << (on && multiSynth > 0
+                        ? QStringLiteral("CLK%1 %2 kHz")
+                              .arg(output)
+                              .arg(formatFrequency(pll / multiSynth / rDivider, separator))
+                        : QStringLiteral("CLK%1 off").arg(output));
+    }
+    return outputs.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 QString latchedText(const SimulatedChip &simulation, ChipModel model, long double clock,
@@ -61,6 +101,8 @@ QString latchedText(const SimulatedChip &simulation, ChipModel model, long doubl
         return ad983x(simulation.ad9833(), clock, decimalSeparator);
     case ChipModel::AD9834:
         return ad983x(simulation.ad9834(), clock, decimalSeparator);
+    case ChipModel::SI5351:
+        return si5351(simulation, clock, decimalSeparator);
     case ChipModel::Classic:
         break;
     }

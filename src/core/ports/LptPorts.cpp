@@ -78,8 +78,27 @@ void LptPorts::writeByte(quint16 address, quint8 value)
     if (!e)
         return;
     e->load.append(static_cast<char>(value));
-    if (!deviceOf(*e).write(value))
+    if (!deviceOf(*e).hasDataLines())
+        replaceUnsuited(*e);
+    else if (!e->device->write(value))
         replaceAfterFailure(*e);
+}
+
+bool LptPorts::writeRegisters(quint16 address, const QList<I2cWrite> &writes)
+{
+    Entry *e = entryAt(address);
+    if (!e)
+        return true;
+    RegisterDevice *registers = deviceOf(*e).registerDevice();
+    if (!registers) {
+        replaceUnsuited(*e);
+        return false;
+    }
+    if (!registers->writeRegisters(writes)) {
+        replaceAfterFailure(*e);
+        return false;
+    }
+    return true;
 }
 
 void LptPorts::endLoad(quint16 address)
@@ -148,9 +167,27 @@ void LptPorts::replaceAfterFailure(Entry &e)
                                 error.isEmpty() ? QStringLiteral("unknown error") : error),
                        QStringLiteral("Plug it in again and choose its port again on the "
                                       "Configure page.")));
+    replaceWithSimulation(e, QStringLiteral("%1 failed").arg(e.name));
+}
+
+// One message for either way round, since the remedy may be the model or the device.
+void LptPorts::replaceUnsuited(Entry &e)
+{
+    report(portProblem(
+        QStringLiteral("%1 does not carry the chip model chosen: the Si5351A needs an I2C bus "
+                       "(i2c:BUS[:ADDRESS]), a DDS chip needs data lines (a parallel port, ftdi:, "
+                       "gpio: or file:).")
+            .arg(e.name),
+        QStringLiteral("Choose the chip that the device carries on the Configure page, or name "
+                       "the device for the chip in the section PORT of the settings file.")));
+    replaceWithSimulation(e, QStringLiteral("%1 does not carry this chip").arg(e.name));
+}
+
+void LptPorts::replaceWithSimulation(Entry &e, const QString &note)
+{
     e.device = std::make_unique<SimulatedChip>();
     e.device->setKeyingBit(m_keyingBit);
-    e.note = QStringLiteral("%1 failed").arg(e.name);
+    e.note = note;
     for (const char byte : std::as_const(e.load))
         e.device->write(static_cast<quint8>(byte));
 }

@@ -12,7 +12,8 @@ class SimulatedChip;
 // The two printer-port entries LPT1 (address hex 378) and LPT2 (hex 37C), each driving the
 // device its name picks. A device is opened at its first use; one that cannot be opened, or
 // fails later, is reported once and replaced by the simulated chip until the port is chosen
-// again; the simulated chip then receives the whole load that failed.
+// again; the simulated chip then receives the whole load that failed. So is a device that does
+// not carry what the chip writes: data-line bytes to an I2C bus, register writes to data lines.
 class LptPorts : public PortOutput {
 public:
     using DeviceOpener = std::function<PortDeviceOpening(const QString &name)>;
@@ -40,6 +41,7 @@ public:
 
     void writeByte(quint16 address, quint8 value) override;
     void endLoad(quint16 address) override;
+    bool writeRegisters(quint16 address, const QList<I2cWrite> &writes) override;
     // Every device, open now or later, makes room for the keying line.
     void setKeyingBit(int bit) override;
 
@@ -56,6 +58,8 @@ private:
     const Entry *entry(int portNumber) const;
     PortDevice &deviceOf(Entry &e);
     void replaceAfterFailure(Entry &e);
+    void replaceUnsuited(Entry &e);
+    void replaceWithSimulation(Entry &e, const QString &note);
     void report(const QString &message);
 
     DeviceOpener m_opener;

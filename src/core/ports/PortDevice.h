@@ -1,7 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/ports/I2cWrite.h"
+
+#include <QList>
 #include <QString>
+
+// A device that takes register writes in place of data-line bytes: a clock chip on I2C.
+class RegisterDevice {
+public:
+    virtual ~RegisterDevice() = default;
+
+    // Stops at the first write that fails and returns false.
+    virtual bool writeRegisters(const QList<I2cWrite> &writes) = 0;
+};
 
 // One device behind a printer-port entry: receives the bytes of the data register in order.
 class PortDevice {
@@ -18,6 +30,10 @@ public:
     // Which data line (4 to 7) keys the transmitter, 0 for none: a device that carries only the
     // protocol's lines makes room for it where it can.
     virtual void setKeyingBit(int bit) { Q_UNUSED(bit); }
+    // Whether the device has data lines for a DDS chip's protocol, and its register writes if
+    // it takes those; a device may have either or both.
+    virtual bool hasDataLines() const { return true; }
+    virtual RegisterDevice *registerDevice() { return nullptr; }
 
     // What the device is, for the user: "parallel port /dev/parport0", "simulated chip".
     virtual QString description() const = 0;

@@ -5,8 +5,11 @@
 #include "core/ports/FtdiPort.h"
 #include "core/ports/GpioAddress.h"
 #include "core/ports/GpioPort.h"
+#include "core/ports/I2cAddress.h"
+#include "core/ports/I2cPort.h"
 #include "core/ports/LibFtdiBus.h"
 #include "core/ports/LibGpiodLines.h"
+#include "core/ports/LibI2cBus.h"
 #include "core/ports/PortProblem.h"
 #include "core/ports/PpdevPort.h"
 #include "core/ports/SimulatedChip.h"
@@ -114,6 +117,17 @@ PortDeviceOpening openGpio(const QString &name, const AdapterLibraries &librarie
         });
 }
 
+PortDeviceOpening openI2c(const QString &name, const AdapterLibraries &libraries)
+{
+    return openAdapter<I2cAddress>(
+        name,
+        QStringLiteral("i2c:BUS or i2c:BUS:ADDRESS with the bus's number or device path and the "
+                       "address in hex, as i2c:1:60"),
+        [&](const I2cAddress &address, QString &problem) {
+            return I2cPort::open(address, libraries.i2c(), problem);
+        });
+}
+
 PortDeviceOpening openTrace(const QString &name, const AdapterLibraries &)
 {
     const QString path = name.mid(TraceFilePort::Prefix.size());
@@ -140,6 +154,8 @@ constexpr PrefixedDevice PrefixedDevices[] = {
     {TraceFilePort::Prefix, nullptr, openTrace},
     {FtdiAddress::Prefix, "an FTDI USB adapter in bit-bang mode (ftdi:)", openFtdi},
     {GpioAddress::Prefix, "four GPIO lines (gpio:CHIP:L0,L1,L2,L3)", openGpio},
+    // A clock chip's bus, not a DDS chip's lines.
+    {I2cAddress::Prefix, nullptr, openI2c},
 };
 
 QString devicesThatCan()
@@ -178,7 +194,8 @@ PortDeviceOpening openPpdev(const QString &name, const KernelParports &kernel)
 AdapterLibraries AdapterLibraries::system()
 {
     return {.ftdi = [] { return std::make_unique<LibFtdiBus>(); },
-            .gpio = [] { return std::make_unique<LibGpiodLines>(); }};
+            .gpio = [] { return std::make_unique<LibGpiodLines>(); },
+            .i2c = [] { return std::make_unique<LibI2cBus>(); }};
 }
 
 PortDeviceOpening openPortDevice(const QString &name)

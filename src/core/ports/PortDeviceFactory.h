@@ -9,6 +9,7 @@
 
 class FtdiBus;
 class GpioLines;
+class I2cBus;
 
 // The outcome of opening the device that a printer-port entry names.
 struct PortDeviceOpening {
@@ -24,16 +25,17 @@ struct PortDeviceOpening {
 struct AdapterLibraries {
     std::function<std::unique_ptr<FtdiBus>()> ftdi = {};
     std::function<std::unique_ptr<GpioLines>()> gpio = {};
+    std::function<std::unique_ptr<I2cBus>()> i2c = {};
 
-    static AdapterLibraries system(); // libftdi1 and libgpiod
+    static AdapterLibraries system(); // libftdi1, libgpiod and libi2c
 };
 
 // Opens a device by its name in the settings: "sim" is the simulated chip, "file:PATH" a
 // trace file, "ftdi:..." an FTDI adapter in bit-bang mode, "gpio:CHIP:L0,L1,L2,L3" four GPIO
-// lines, anything else a ppdev device node. A device node that does not exist gives the
-// simulated chip, with a problem only where the machine has a parallel port without its ppdev
-// driver; one that exists but fails gives a problem, and so does a printer or serial device,
-// which cannot set the data lines one by one.
+// lines, "i2c:BUS[:ADDRESS]" a clock chip on an I2C bus, anything else a ppdev device node. A
+// device node that does not exist gives the simulated chip, with a problem only where the machine
+// has a parallel port without its ppdev driver; one that exists but fails gives a problem, and so
+// does a printer or serial device, which cannot set the data lines one by one.
 PortDeviceOpening openPortDevice(const QString &name);
 PortDeviceOpening openPortDeviceWith(const QString &name, const AdapterLibraries &libraries,
                                      const KernelParports &kernel = {});

@@ -40,6 +40,16 @@ bool SimulatedChip::write(quint8 value)
     return true;
 }
 
+bool SimulatedChip::writeRegisters(const QList<I2cWrite> &writes)
+{
+    for (const I2cWrite &w : writes) {
+        for (qsizetype i = 0; i < w.values.size(); ++i)
+            m_clockRegisters[(w.firstRegister + i) & 0xff] = quint8(w.values[i]);
+        ++m_registerWrites;
+    }
+    return true;
+}
+
 QString SimulatedChip::description() const
 {
     return QStringLiteral("simulated chip");

@@ -11,8 +11,9 @@
 // (D1) is taken on the rising edge of the serial clock (D0), and the bits shifted in since the
 // last load are latched on the rising edge of the load strobe (D2) into the register that D3
 // selects. The same lines are decoded at once as every other model would take them, so that
-// whichever model the chip speaks, its view tells what that chip latched.
-class SimulatedChip : public PortDevice {
+// whichever model the chip speaks, its view tells what that chip latched. It also takes a
+// clock chip's register writes and keeps the registers, as an Si5351 on I2C would.
+class SimulatedChip : public PortDevice, public RegisterDevice {
 public:
     struct Register {
         quint32 word = 0;  // the low 32 bits shifted in before the latch
@@ -23,12 +24,17 @@ public:
     bool write(quint8 value) override;
     bool flush() override { return true; }
     QString description() const override;
+    RegisterDevice *registerDevice() override { return this; }
+    bool writeRegisters(const QList<I2cWrite> &writes) override;
 
     const Register &reg(int registerNumber) const { return m_registers.at(registerNumber & 1); }
     quint8 lines() const { return m_dataLines; }
     const Ad985xDecoder &ad985x() const { return m_ad985x; }
     const Ad983xDecoder &ad9833() const { return m_ad9833; }
     const Ad983xDecoder &ad9834() const { return m_ad9834; }
+    // The clock chip's registers as written, and how many writes reached them.
+    const std::array<quint8, 256> &clockRegisters() const { return m_clockRegisters; }
+    quint64 registerWrites() const { return m_registerWrites; }
 
     // The output frequency of a register for a chip clock, in the clock's unit.
     long double frequency(int registerNumber, long double clock) const;
@@ -41,4 +47,6 @@ private:
     Ad985xDecoder m_ad985x;
     Ad983xDecoder m_ad9833{false};
     Ad983xDecoder m_ad9834{true};
+    std::array<quint8, 256> m_clockRegisters{};
+    quint64 m_registerWrites = 0;
 };

@@ -359,7 +359,11 @@ void ConfigurePage::ButConfigNowClick()
         m_dialogs.showError(refusal);
         return;
     }
-    const auto [chipMin, chipMax] = TDdsChip::chipRange(quartz, divMul, divider, bits);
+    if (const QString refusal = quartzRefusal(model, quartz); !refusal.isEmpty()) {
+        m_dialogs.showError(refusal);
+        return;
+    }
+    const auto [chipMin, chipMax] = TDdsChip::chipRange(model, quartz, divMul, divider, bits);
     if (const QString refusal = plans->refusal(chipMin, chipMax); !refusal.isEmpty()) {
         m_dialogs.showError(refusal);
         return;

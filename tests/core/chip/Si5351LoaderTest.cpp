@@ -35,7 +35,7 @@ struct ChipOnBus {
         EXPECT_TRUE(problem.isEmpty());
         if (!writes)
             return {};
-        EXPECT_TRUE(port->write(*writes)) << port->error().toStdString();
+        EXPECT_TRUE(port->writeRegisters(*writes)) << port->error().toStdString();
         return *writes;
     }
 

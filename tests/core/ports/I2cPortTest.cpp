@@ -64,7 +64,7 @@ TEST(I2cPort, OpensTheBusAndAsksTheDeviceBeforeAnyWrite)
     EXPECT_TRUE(problem.isEmpty());
     EXPECT_EQ(bus.calls,
               QStringList({"open /dev/i2c-3", "functions", "setAddress 0x61", "readByte 0"}));
-    EXPECT_EQ(port->description(), "I2C bus /dev/i2c-3, address 0x61");
+    EXPECT_EQ(port->description(), "I2C bus /dev/i2c-3, address 0x61, the chip answered");
 }
 
 // A port opened on /dev/i2c-1 of the fake bus, the calls of its opening forgotten.
@@ -85,7 +85,7 @@ TEST(I2cPort, OneValueGoesAsAByteWriteAndARunAsBlocksOfAtMost32)
     QByteArray long40(40, '\0');
     for (int i = 0; i < long40.size(); ++i)
         long40[i] = char(i + 1);
-    EXPECT_TRUE(port->write(
+    EXPECT_TRUE(port->writeRegisters(
         {{3, QByteArray(1, char(0xff))}, {26, QByteArray(8, char(0x5a))}, {100, long40}}));
     EXPECT_EQ(bus.calls, QStringList({"writeByte 3", "writeBlock 26 8", "writeBlock 100 32",
                                       "writeBlock 132 8"}));
@@ -101,7 +101,7 @@ TEST(I2cPort, AnAdapterWithoutBlockWritesGetsEveryRegisterAlone)
     bus.functions = I2C_FUNC_SMBUS_BYTE_DATA;
     const auto port = openedOn(bus);
     ASSERT_NE(port, nullptr);
-    EXPECT_TRUE(port->write({{26, QByteArray("\x01\x02\x03", 3)}}));
+    EXPECT_TRUE(port->writeRegisters({{26, QByteArray("\x01\x02\x03", 3)}}));
     EXPECT_EQ(bus.calls, QStringList({"writeByte 26", "writeByte 27", "writeByte 28"}));
     EXPECT_EQ(bus.registers[28], 3);
 }
@@ -112,10 +112,10 @@ TEST(I2cPort, AWriteFailingMidRunStopsThereAndSaysWhere)
     const auto port = openedOn(bus);
     ASSERT_NE(port, nullptr);
     bus.failFromTransfer = 2;
-    EXPECT_FALSE(port->write({{3, QByteArray(1, char(0xff))},
-                              {15, QByteArray(4, char(1))},
-                              {26, QByteArray(32, char(2))},
-                              {177, QByteArray(1, char(0xa0))}}));
+    EXPECT_FALSE(port->writeRegisters({{3, QByteArray(1, char(0xff))},
+                                       {15, QByteArray(4, char(1))},
+                                       {26, QByteArray(32, char(2))},
+                                       {177, QByteArray(1, char(0xa0))}}));
     EXPECT_EQ(bus.transfers, 2);
     EXPECT_EQ(bus.registers[26], 0) << "nothing of the failed block";
     EXPECT_EQ(bus.registers[177], 0) << "nothing after it";

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakeFtdiBus.h"
 #include "FakeGpioLines.h"
+#include "FakeI2cBus.h"
 #include "QtPrinters.h"
 #include "core/ports/FtdiAddress.h"
 #include "core/ports/GpioAddress.h"
@@ -105,22 +106,28 @@ TEST_P(UnderstoodOnlyInTheirForms, ValueThatNamesNothingIsReported)
 {
     FakeFtdiState ftdi;
     FakeGpioState gpio;
+    FakeI2cState i2c;
     const QString name = QString::fromUtf8(GetParam());
     const PortDeviceOpening opening =
         openPortDeviceWith(name, {.ftdi = [&] { return std::make_unique<FakeFtdiBus>(ftdi); },
-                                  .gpio = [&] { return std::make_unique<FakeGpioLines>(gpio); }});
+                                  .gpio = [&] { return std::make_unique<FakeGpioLines>(gpio); },
+                                  .i2c = [&] { return std::make_unique<FakeI2cBus>(i2c); }});
     EXPECT_EQ(opening.device, nullptr);
     EXPECT_TRUE(opening.problem.startsWith("The port value " + name + " in the section PORT"))
         << opening.problem.toStdString();
-    EXPECT_TRUE(opening.problem.contains(name.startsWith("ftdi") ? "ftdi:VID:PID[:INDEX]"
-                                                                 : "gpio:CHIP:L0,L1,L2,L3"));
+    const char *form = name.startsWith("ftdi")   ? "ftdi:VID:PID[:INDEX]"
+                       : name.startsWith("gpio") ? "gpio:CHIP:L0,L1,L2,L3"
+                                                 : "i2c:BUS or i2c:BUS:ADDRESS";
+    EXPECT_TRUE(opening.problem.contains(form)) << opening.problem.toStdString();
     EXPECT_EQ(opening.note, name + " not understood");
     EXPECT_TRUE(ftdi.calls.isEmpty());
     EXPECT_TRUE(gpio.calls.isEmpty());
+    EXPECT_TRUE(i2c.calls.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, UnderstoodOnlyInTheirForms,
-                         ::testing::Values("ftdi:0403:zz", "gpio:gpiochip0:1,2,3"),
+                         ::testing::Values("ftdi:0403:zz", "gpio:gpiochip0:1,2,3",
+                                           "i2c:", "i2c:1:78"),
                          [](const auto &info) { return caseName(info.param, info.index); });
 
 struct DeviceCase {
