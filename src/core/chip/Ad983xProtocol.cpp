@@ -21,11 +21,6 @@ constexpr int HalfBits = 14;
 
 } // namespace
 
-std::unique_ptr<LoadProtocol> Ad983xProtocol::make(TDdsChip &chip)
-{
-    return std::make_unique<Ad983xProtocol>(chip);
-}
-
 // Reset holds the output at its start while both registers are written, so that it never runs
 // on a register that has only its low bits. The lines of a port just chosen may stand anywhere:
 // FSYNC high first ends whatever frame they were in.

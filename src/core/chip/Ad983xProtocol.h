@@ -13,7 +13,6 @@
 class Ad983xProtocol : public LoadProtocol {
 public:
     using LoadProtocol::LoadProtocol;
-    static std::unique_ptr<LoadProtocol> make(TDdsChip &chip);
 
     void start() override;
     void load(int registerNumber) override;

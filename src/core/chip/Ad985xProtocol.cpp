@@ -16,11 +16,6 @@ constexpr int MultiplierBit = 32;
 
 } // namespace
 
-std::unique_ptr<LoadProtocol> Ad985xProtocol::make(TDdsChip &chip)
-{
-    return std::make_unique<Ad985xProtocol>(chip);
-}
-
 // After a reset the chip takes parallel bytes; one W_CLK and one FQ_UD pulse with its parallel
 // inputs wired 011 on D2 to D0 switch it to serial loads.
 void Ad985xProtocol::start()

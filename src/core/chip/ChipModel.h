@@ -27,20 +27,19 @@ struct ChipClock {
 // protocol.
 struct ChipModelRow {
     ChipModel model;
-    QLatin1String settingValue; // CHIP Model= in the settings file; empty for Classic
-    QLatin1String alsoNamed;    // a second value read as the same model, or empty
-    QLatin1String caption;      // the Configure page's "Chip" choice
-    int fixedBits;              // the accumulator the model has; 0: the Bits field decides
-    bool oneOutput;             // transmitting puts Freq0 on the one output, receiving Freq1
-    // The clocks the model can make from the quartz; empty: any divider or multiplier.
-    std::span<const ChipClock> clocks;
+    QLatin1String settingValue;     // CHIP Model= in the settings file; empty for Classic
+    QLatin1String caption;          // the Configure page's "Chip" choice
     LoadProtocolMaker makeProtocol; // how its loads go out on D0 to D3, or its register writes
+    QLatin1String alsoNamed{};      // a second value read as the same model, or empty
+    int fixedBits = 0;              // the accumulator the model has; 0: the Bits field decides
+    // The clocks the model can make from the quartz; empty: any divider or multiplier.
+    std::span<const ChipClock> clocks{};
     // A clock chip written register by register on I2C, not over data lines: it has no keying
     // line of its own either.
-    bool takesRegisters;
+    bool takesRegisters = false;
     // Its output range in kHz whatever the clock; both 0: a DDS chip's range, from its clock.
-    long double minOutput;
-    long double maxOutput;
+    long double minOutput = 0;
+    long double maxOutput = 0;
 };
 
 std::span<const ChipModelRow> chipModels();

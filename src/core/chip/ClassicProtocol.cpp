@@ -3,11 +3,6 @@
 
 #include "core/chip/DdsChip.h"
 
-std::unique_ptr<LoadProtocol> ClassicProtocol::make(TDdsChip &chip)
-{
-    return std::make_unique<ClassicProtocol>(chip);
-}
-
 void ClassicProtocol::start()
 {
     load(1);

@@ -9,7 +9,6 @@
 class ClassicProtocol : public LoadProtocol {
 public:
     using LoadProtocol::LoadProtocol;
-    static std::unique_ptr<LoadProtocol> make(TDdsChip &chip);
 
     bool startsOnPortChoice() const override { return false; }
     void start() override;

@@ -36,3 +36,8 @@ protected:
 };
 
 using LoadProtocolMaker = std::unique_ptr<LoadProtocol> (*)(TDdsChip &chip);
+
+template <typename Protocol> std::unique_ptr<LoadProtocol> makeLoadProtocol(TDdsChip &chip)
+{
+    return std::make_unique<Protocol>(chip);
+}

@@ -3,11 +3,6 @@
 
 #include "core/chip/DdsChip.h"
 
-std::unique_ptr<LoadProtocol> Si5351Protocol::make(TDdsChip &chip)
-{
-    return std::make_unique<Si5351Protocol>(chip);
-}
-
 // The chip on a port just chosen may hold anything: it is set up wholly.
 void Si5351Protocol::start()
 {

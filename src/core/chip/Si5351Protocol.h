@@ -10,7 +10,6 @@
 class Si5351Protocol : public LoadProtocol {
 public:
     using LoadProtocol::LoadProtocol;
-    static std::unique_ptr<LoadProtocol> make(TDdsChip &chip);
 
     void start() override;
     void load(int registerNumber) override;

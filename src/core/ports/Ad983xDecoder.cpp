@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ports/Ad983xDecoder.h"
 
+#include "core/ports/LineEdges.h"
+
 namespace {
 
 constexpr quint8 SerialClock = 0x01;
@@ -15,17 +17,17 @@ constexpr int WordBits = 16;
 void Ad983xDecoder::write(quint8 before, quint8 after)
 {
     m_pin = after & SelectPin;
-    if ((before & FrameSync) && !(after & FrameSync)) {
+    if (falls(before, after, FrameSync)) {
         if (!(before & SerialClock) || !(after & SerialClock))
             ++m_faults;
         m_inFrame = true;
         m_bits = 0;
         m_shift = 0;
-    } else if (!(before & FrameSync) && (after & FrameSync)) {
+    } else if (rises(before, after, FrameSync)) {
         if (m_bits != 0)
             ++m_faults;
         m_inFrame = false;
-    } else if (m_inFrame && (before & SerialClock) && !(after & SerialClock)) {
+    } else if (m_inFrame && falls(before, after, SerialClock)) {
         m_shift = static_cast<quint16>((m_shift << 1) | ((after & SerialData) ? 1 : 0));
         if (++m_bits == WordBits) {
             take(m_shift);

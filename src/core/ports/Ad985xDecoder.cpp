@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ports/Ad985xDecoder.h"
 
+#include "core/ports/LineEdges.h"
+
 namespace {
 
 constexpr quint8 WordClock = 0x01;
@@ -8,11 +10,6 @@ constexpr quint8 Data = 0x02;
 constexpr quint8 FrequencyUpdate = 0x04;
 constexpr quint8 Reset = 0x08;
 constexpr int LoadBits = 40;
-
-bool rises(quint8 before, quint8 after, quint8 line)
-{
-    return !(before & line) && (after & line);
-}
 
 } // namespace
 

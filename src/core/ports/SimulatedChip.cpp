@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ports/SimulatedChip.h"
 
+#include "core/ports/LineEdges.h"
+
 #include <cmath>
 
 namespace {
@@ -9,11 +11,6 @@ constexpr quint8 SerialClock = 0x01;
 constexpr quint8 SerialData = 0x02;
 constexpr quint8 LoadStrobe = 0x04;
 constexpr quint8 RegisterSelect = 0x08;
-
-bool rises(quint8 before, quint8 after, quint8 line)
-{
-    return !(before & line) && (after & line);
-}
 
 } // namespace
 
