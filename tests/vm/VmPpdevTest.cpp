@@ -40,6 +40,7 @@ private slots:
     void gpioFirstStartPutsTheModelsLoadsOnTheLines();
     void gpioLinesAreTheProgramsWhileItRunsAndFreeOnceItEnds_data();
     void gpioLinesAreTheProgramsWhileItRunsAndFreeOnceItEnds();
+    void gpioKeyingLineIsHighOnlyWhileTheClientTransmits();
     void adapterProblemLeavesTheSimulatedChipInCharge_data();
     void adapterProblemLeavesTheSimulatedChipInCharge();
     void si5351RegistersReadBackMakeTheRequestedFrequencies_data();
@@ -544,6 +545,38 @@ void VmPpdevTest::gpioLinesAreTheProgramsWhileItRunsAndFreeOnceItEnds()
     }
     if (caseName == "gpioexit")
         QVERIFY2(said(caseName).contains("said window closed: yes"), qPrintable(lines));
+}
+
+// The fifth line keys the transmitter: high from T 1 until the client that sent it leaves,
+// and never a change of the chip's four lines.
+void VmPpdevTest::gpioKeyingLineIsHighOnlyWhileTheClientTransmits()
+{
+    const QString lines = said("gpiokey").join('\n');
+    QVERIFY2(said("gpiokey").contains("said RPRT 0") && said("gpiokey").contains("said 1"),
+             qPrintable(lines));
+    QVERIFY2(saidAfter("gpiokey", "exit ").startsWith("exit 0 "), qPrintable(lines));
+
+    const int keyingLine = saidAfter("gpio", "base ").section(' ', 1).toInt() + 4;
+    const QStringList trace = saidUnder("gpiokey", "trace");
+    QList<int> levels; // the keying line's levels as the program set them, each change once
+    for (int i = 0; i < trace.size(); ++i) {
+        const QStringList event = trace[i].split(' ');
+        const bool request = i + 1 < trace.size() && trace[i + 1].section(' ', 1, 1) == "out";
+        if (event[0].toInt() != keyingLine || event[1] != "set" || request)
+            continue;
+        if (levels.isEmpty() || levels.last() != event[2].toInt())
+            levels << event[2].toInt();
+    }
+    while (!levels.isEmpty() && levels.first() == 0)
+        levels.removeFirst();
+    QCOMPARE(levels, QList<int>({1, 0}));
+
+    const QByteArray expected = dataLinesOf(hostFirstStartBytes());
+    const QByteArray bytes = gpioBytes("gpiokey");
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(bytes.left(expected.size()).toHex(' '), expected.toHex(' '));
+    for (const char level : bytes.mid(expected.size()))
+        QCOMPARE(quint8(level), quint8(expected.back()));
 }
 
 void VmPpdevTest::adapterProblemLeavesTheSimulatedChipInCharge_data()

@@ -180,6 +180,18 @@ wait $holder
 probe gpioperm "$outsider" "gpio:$chip:0,1,2,3"
 probe gpiopermpath "$outsider" "gpio:$chipnode:0,1,2,3"
 
+# The keying line on a fifth GPIO line: a rigctld client switches transmit on and keeps it
+# while connected; it leaves, then the session ends the program. rigctld listens on the
+# loopback, which the guest has to bring up itself.
+ip link set lo up 2>/dev/null || ifconfig lo 127.0.0.1 up
+echo >$tracing/trace
+start gpiokey "$station" "gpio:$chip:0,1,2,3,4" "[PTT] KeyingBit=7 [REMOTE] Enabled=1 Port=4533"
+(printf 'T 1\n' && sleep 1 && printf 't\n' && sleep 1) | timeout 4 nc 127.0.0.1 4533 |
+    tell gpiokey said
+sleep 0.5
+stop gpiokey
+trace gpiokey
+
 # The FTDI cases: an FT232R made by the gadget stack on a software USB controller, at full
 # speed as the chip, with ftdi_sio loaded so that it binds first, as on a user's machine.
 for module in usb-common usbcore udc-core configfs libcomposite usb_f_fs; do
@@ -285,8 +297,6 @@ si5351() {
     QT_QPA_PLATFORM=offscreen HOME=/tmp $helper as $2 /opt/vm_adapter_driver si5351 "$3" "$4" \
         2>&1 | tell "$1" said
 }
-# rigctld listens on the loopback, which the guest has to bring up itself.
-ip link set lo up 2>/dev/null || ifconfig lo 127.0.0.1 up
 t0=$(now)
 si5351 si5351 "$station" "i2c:$i2cbus" "sh /tmp/dump"
 say "si5351 ran for $(($(now) - t0)) ms"
