@@ -27,6 +27,9 @@ template <typename Setting> bool stored(const IniFile &ini, const Setting &setti
 
 void ChipSettings::read(const IniFile &ini)
 {
+    // Before any load: a keying line on D5 or D6 would stand high, keying the transmitter,
+    // through the first loads.
+    readTransmitSwitching(ini);
     // Before the model, whose first load writes it.
     const int crystalLoad = ini.read(Settings::CrystalLoad);
     m_chip.setCrystalLoad(Si5351Setup::validLoadCapacitance(crystalLoad)
@@ -40,7 +43,6 @@ void ChipSettings::read(const IniFile &ini)
     m_chip.SetUserLimits(userMin, userMax);
     m_entry.TuneFreq1(m_numbers.DecimalValue(ini.read(Settings::Freq1)));
     m_entry.TuneFreq0(m_numbers.DecimalValue(ini.read(Settings::Freq0)));
-    readTransmitSwitching(ini);
 }
 
 // A value out of its range reads as the default, without a message: the keying line stays off.

@@ -17,6 +17,8 @@ private slots:
     void theEndOfTheProgramReturnsToReceiveFirst();
     void aTransmitReturnsToReceiveAfterTheSetMinutes();
     void aReceiveInBetweenStartsTheBoundAnew();
+    void noByteOfAStartKeysTheTransmitter_data();
+    void noByteOfAStartKeysTheTransmitter();
 };
 
 void TransmitSwitchingTest::settingsAreReadAndWrittenOnlyOnceChanged_data()
@@ -147,6 +149,39 @@ void TransmitSwitchingTest::aReceiveInBetweenStartsTheBoundAnew()
     QVERIFY2(transmit.elapsed() >= 380, qPrintable(QString::number(transmit.elapsed())));
     QCOMPARE(f.dialogs.errors.size(), 1);
     QVERIFY(f.dialogs.errors.front().startsWith("Transmit lasted 1 minute and"));
+}
+
+void TransmitSwitchingTest::noByteOfAStartKeysTheTransmitter_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<int>("keyingBit");
+    // D5 and D6 stand high before anything is read; as a keying line they must not, even for
+    // the first loads.
+    QTest::newRow("classic chip, D6") << QByteArray("[PTT]\nKeyingBit=6\n") << 6;
+    QTest::newRow("AD9850, D5") << QByteArray("[CHIP]\nModel=AD9850\nQuartz=125000\n"
+                                              "[PTT]\nKeyingBit=5\n")
+                                << 5;
+    QTest::newRow("AD9833, D6") << QByteArray("[CHIP]\nModel=AD9833\nQuartz=25000\n"
+                                              "[PTT]\nKeyingBit=6\n")
+                                << 6;
+}
+
+void TransmitSwitchingTest::noByteOfAStartKeysTheTransmitter()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(int, keyingBit);
+    MainFormFixture f;
+    f.writeFile(".INI", settings);
+    f.start();
+    QCOMPARE(f.chip().keyingBit(), keyingBit);
+    const QByteArray &bytes = f.lptBytes[1];
+    QVERIFY(bytes.size() > 60);
+    for (qsizetype at = 0; at < bytes.size(); ++at)
+        QVERIFY2(!(quint8(bytes[at]) & (1u << keyingBit)),
+                 qPrintable(QString("byte %1 of %2: %3")
+                                .arg(at)
+                                .arg(bytes.size())
+                                .arg(quint8(bytes[at]), 2, 16, QLatin1Char('0'))));
 }
 
 QTEST_MAIN(TransmitSwitchingTest)

@@ -574,8 +574,13 @@ void VmPpdevTest::gpioKeyingLineIsHighOnlyWhileTheClientTransmits()
     const QByteArray expected = dataLinesOf(hostFirstStartBytes());
     const QByteArray bytes = gpioBytes("gpiokey");
     QVERIFY(!expected.isEmpty());
-    QCOMPARE(bytes.left(expected.size()).toHex(' '), expected.toHex(' '));
-    for (const char level : bytes.mid(expected.size()))
+    // The keying line is set low before the first load and moves alone afterwards: the chip's
+    // lines hold still around the first start's run.
+    const qsizetype run = bytes.indexOf(expected);
+    QVERIFY2(run >= 0, qPrintable(bytes.toHex(' ')));
+    for (const char level : bytes.left(run))
+        QCOMPARE(quint8(level), quint8(bytes.front()));
+    for (const char level : bytes.mid(run + expected.size()))
         QCOMPARE(quint8(level), quint8(expected.back()));
 }
 

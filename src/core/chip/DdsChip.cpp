@@ -53,6 +53,7 @@ void TDdsChip::SetLptPort(int portNumber)
         m_portAddress = 0;
     }
     m_portIndex = m_portAddress != 0 ? static_cast<qint16>(portNumber) : 0;
+    m_linesDriven = false;
     if (m_portIndex <= 0)
         return;
     if (m_protocol->startsOnPortChoice())
@@ -116,7 +117,7 @@ void TDdsChip::setKeyingBit(int bit)
     m_keyed = m_transmitting;
     if (m_output)
         m_output->setKeyingBit(keyingBit);
-    if (m_portIndex > 0 && hasDataLines()) {
+    if (m_portIndex > 0 && m_linesDriven && hasDataLines()) {
         WritePortByte(m_portShadow & ~oldLine);
         endPortLoad();
     }
@@ -161,6 +162,7 @@ void TDdsChip::WritePortByte(quint8 value)
         value = m_keyed ? (value | line) : (value & ~line);
     }
     m_portShadow = value;
+    m_linesDriven = true;
     if (m_output)
         m_output->writeByte(m_portAddress, value);
 }

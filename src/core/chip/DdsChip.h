@@ -211,6 +211,9 @@ private:
     int m_keyingBit = 0;
     int m_crystalLoad;
     bool m_keyed = false; // the keying line's level
+    // Whether a byte went out since the port was chosen: until then no line needs correcting,
+    // as the first byte carries the keying line's level.
+    bool m_linesDriven = false;
     int m_loadBatches = 0;
     bool m_loadWaiting[2] = {false, false}; // by register number
 };
