@@ -30,19 +30,12 @@ void ChipSettings::read(const IniFile &ini)
     // Before any load: a keying line on D5 or D6 would stand high, keying the transmitter,
     // through the first loads.
     readTransmitSwitching(ini);
-    // Before the model, whose first load writes it.
-    const int crystalLoad = ini.read(Settings::CrystalLoad);
-    m_chip.setCrystalLoad(Si5351Setup::validLoadCapacitance(crystalLoad)
-                              ? crystalLoad
-                              : Settings::CrystalLoad.defaultValue);
-    readClock(ini, storedModel(ini));
-
-    // After the clock settings and plans, each of which resets the band to the hardware range.
-    const long double userMin = m_numbers.DecimalValue(ini.read(Settings::UserMin));
-    const long double userMax = m_numbers.DecimalValue(ini.read(Settings::UserMax));
-    m_chip.SetUserLimits(userMin, userMax);
-    m_entry.TuneFreq1(m_numbers.DecimalValue(ini.read(Settings::Freq1)));
-    m_entry.TuneFreq0(m_numbers.DecimalValue(ini.read(Settings::Freq0)));
+    const ChipModel model = storedModel(ini);
+    if (model == ChipModel::Classic)
+        readClassic(ini);
+    else
+        readModel(ini, model);
+    tellUncarriedKeyingLine();
 }
 
 // A value out of its range reads as the default, without a message: the keying line stays off.
@@ -54,7 +47,22 @@ void ChipSettings::readTransmitSwitching(const IniFile &ini)
         m_bound.setMinutes(Settings::TransmitMinutes.defaultValue);
 }
 
-ChipModel ChipSettings::storedModel(const IniFile &ini) const
+// Kept in the file for a chip that can carry it.
+void ChipSettings::tellUncarriedKeyingLine() const
+{
+    if (m_chip.keyingBit() == 0 || m_configure.keyingLineCarried())
+        return;
+    m_dialogs.showError(
+        QStringLiteral("The settings file asks for a keying line on D%1, but %2 has none: "
+                       "QUILMO keys no transmitter.\nKey the transmitter some other way, or "
+                       "choose a chip on data lines on the Configure page.")
+            .arg(m_chip.keyingBit())
+            .arg(m_chip.modelHasDataLines()
+                     ? QStringLiteral("the port's device")
+                     : QStringLiteral("the %1").arg(chipModelRow(m_chip.model()).caption)));
+}
+
+ChipModel ChipSettings::storedModel(const IniFile &ini)
 {
     const QString value = ini.read(Settings::Model);
     if (const std::optional<ChipModel> model = chipModelNamed(value))
@@ -63,39 +71,42 @@ ChipModel ChipSettings::storedModel(const IniFile &ini) const
                                        "QUILMO does not know: it drives the classic chip.\n"
                                        "Choose the chip on the Configure page.")
                             .arg(value));
+    m_kept.insert(Settings::Model.key, {value, QString()});
     return ChipModel::Classic;
 }
 
-// The classic chip takes its clock one value after another, as it always has; another model
-// takes it as one change, since a divider on the way may be one that the model cannot make.
-void ChipSettings::readClock(const IniFile &ini, ChipModel model)
+// A text that is no number is told, and read as the setting's default.
+long double ChipSettings::storedDecimal(const IniFile &ini, const TextSetting &setting)
 {
-    if (model != ChipModel::Classic) {
-        const long double quartz = m_numbers.DecimalValue(ini.read(Settings::Quartz));
-        const qint32 divider = std::clamp(m_numbers.IntegerValue(ini.read(Settings::Divider)),
-                                          TDdsChip::MinDivider, TDdsChip::MaxDivider);
-        const qint32 bits = m_numbers.IntegerValue(ini.read(Settings::Bits));
-        const qint32 divMulIndex = m_numbers.IntegerValue(ini.read(Settings::DivMul));
-        m_configure.showDivMul(divMulIndex);
-        const tDivMul divMul = divMulIndex == 1 ? tDivMul::Multiply : tDivMul::Divide;
-        const QString refusal = clockRefusal(model, divMul, divider);
-        if (!refusal.isEmpty())
-            m_dialogs.showError(refusal);
-        // The model is kept: it loads nothing until the page gets a Quartz it takes.
-        if (const QString crystal = quartzRefusal(model, quartz); !crystal.isEmpty())
-            m_dialogs.showError(crystal);
-        const tDivMul madeDivMul = refusal.isEmpty() ? divMul : tDivMul::Divide;
-        const qint32 madeDivider = refusal.isEmpty() ? divider : 1;
-        // Plans the chip refuses stay the defaults, as for the classic chip.
-        if (!m_chip.setChip(model, quartz, bits, madeDivMul, madeDivider, storedPlans(ini)))
-            m_chip.setChip(model, quartz, bits, madeDivMul, madeDivider, m_chip.plans());
-        return;
-    }
-    m_chip.SetQuartz(m_numbers.DecimalValue(ini.read(Settings::Quartz)));
-    m_chip.SetDivider(m_numbers.IntegerValue(ini.read(Settings::Divider)));
-    m_chip.SetBits(m_numbers.IntegerValue(ini.read(Settings::Bits)));
+    const QString text = ini.read(setting);
+    if (const std::optional<long double> value = decimalOf(text))
+        return *value;
+    m_dialogs.showError(NumberConverter::DecimalNeeded);
+    const long double value = *decimalOf(QString(setting.defaultValue));
+    m_kept.insert(setting.key, {text, m_chip.FreqToStr(value)});
+    return value;
+}
 
-    const qint32 divMul = m_numbers.IntegerValue(ini.read(Settings::DivMul));
+qint32 ChipSettings::storedInteger(const IniFile &ini, const TextSetting &setting)
+{
+    const QString text = ini.read(setting);
+    if (const std::optional<qint32> value = integerOf(text))
+        return *value;
+    m_dialogs.showError(NumberConverter::IntegerNeeded);
+    const qint32 value = *integerOf(QString(setting.defaultValue));
+    m_kept.insert(setting.key, {text, QString::number(value)});
+    return value;
+}
+
+void ChipSettings::readClassic(const IniFile &ini)
+{
+    // Before the clock, whose loads go nowhere near a clock chip, but kept for one.
+    m_chip.setCrystalLoad(ini.read(Settings::CrystalLoad));
+    m_chip.SetQuartz(storedDecimal(ini, Settings::Quartz));
+    m_chip.SetDivider(storedInteger(ini, Settings::Divider));
+    m_chip.SetBits(storedInteger(ini, Settings::Bits));
+
+    const qint32 divMul = storedInteger(ini, Settings::DivMul);
     m_configure.showDivMul(divMul);
     if (divMul == 0)
         m_chip.SetDivMul(tDivMul::Divide);
@@ -104,6 +115,49 @@ void ChipSettings::readClock(const IniFile &ini, ChipModel model)
 
     // Plans the chip refuses (edited by hand to reach no dial frequency) stay the defaults.
     m_chip.setPlans(storedPlans(ini));
+
+    // After the clock settings and plans, each of which resets the band to the hardware range.
+    const long double userMin = storedDecimal(ini, Settings::UserMin);
+    const long double userMax = storedDecimal(ini, Settings::UserMax);
+    m_chip.SetUserLimits(userMin, userMax);
+    m_entry.TuneFreq1(storedDecimal(ini, Settings::Freq1));
+    m_entry.TuneFreq0(storedDecimal(ini, Settings::Freq0));
+}
+
+// A divider the model cannot make becomes the quartz itself; a crystal or clock the model does
+// not take is kept, and the chip loads nothing until the page gets one it takes. The model
+// starts once, on its final frequencies.
+void ChipSettings::readModel(const IniFile &ini, ChipModel model)
+{
+    ChipConfiguration configuration;
+    configuration.model = model;
+    configuration.crystalLoad = ini.read(Settings::CrystalLoad);
+    configuration.quartz = storedDecimal(ini, Settings::Quartz);
+    configuration.divider = std::clamp(storedInteger(ini, Settings::Divider), TDdsChip::MinDivider,
+                                       TDdsChip::MaxDivider);
+    configuration.bits = storedInteger(ini, Settings::Bits);
+    const qint32 divMulIndex = storedInteger(ini, Settings::DivMul);
+    m_configure.showDivMul(divMulIndex);
+    configuration.divMul = divMulIndex == 1 ? tDivMul::Multiply : tDivMul::Divide;
+    if (const QString refusal = clockRefusal(model, configuration.divMul, configuration.divider);
+        !refusal.isEmpty()) {
+        m_dialogs.showError(refusal);
+        configuration.divMul = tDivMul::Divide;
+        configuration.divider = 1;
+    }
+    // A crystal or clock the model does not take is told by the chip, which then loads nothing.
+    configuration.plans = storedPlans(ini);
+    const auto [chipMin, chipMax] = configuration.chipRange();
+    // Plans the chip refuses stay the defaults, as for the classic chip.
+    if (!configuration.plans.refusal(chipMin, chipMax).isEmpty())
+        configuration.plans = FrequencyPlans();
+
+    TuningState tuning;
+    tuning.userMin = storedDecimal(ini, Settings::UserMin);
+    tuning.userMax = storedDecimal(ini, Settings::UserMax);
+    tuning.frequency1 = storedDecimal(ini, Settings::Freq1);
+    tuning.frequency0 = storedDecimal(ini, Settings::Freq0);
+    m_chip.configure(configuration, tuning);
 }
 
 // Each value that is no number or out of its range reads as its default, without a message.
@@ -116,18 +170,24 @@ FrequencyPlans ChipSettings::storedPlans(const IniFile &ini) const
     return readPlans(stored(0), stored(1)).plans;
 }
 
+void ChipSettings::writeKept(IniFile &ini, const TextSetting &setting, const QString &value) const
+{
+    const auto kept = m_kept.constFind(setting.key);
+    ini.write(setting, kept != m_kept.cend() && kept->read == value ? kept->written : value);
+}
+
 void ChipSettings::write(IniFile &ini) const
 {
     if (m_chip.model() != ChipModel::Classic || stored(ini, Settings::Model))
-        ini.write(Settings::Model, chipModelRow(m_chip.model()).settingValue);
-    ini.write(Settings::Quartz, m_chip.FreqToStr(m_chip.Quartz()));
-    ini.write(Settings::Divider, QString::number(m_chip.Divider()));
-    ini.write(Settings::DivMul, QString::number(m_chip.DivMul() == tDivMul::Divide ? 0 : 1));
-    ini.write(Settings::Bits, QString::number(m_chip.Bits()));
-    ini.write(Settings::Freq1, m_chip.FreqToStr(m_chip.Frequency1()));
-    ini.write(Settings::Freq0, m_chip.FreqToStr(m_chip.Frequency0()));
-    ini.write(Settings::UserMin, m_chip.FreqToStr(m_chip.GetUserMin()));
-    ini.write(Settings::UserMax, m_chip.FreqToStr(m_chip.GetUserMax()));
+        writeKept(ini, Settings::Model, chipModelRow(m_chip.model()).settingValue);
+    writeKept(ini, Settings::Quartz, m_chip.FreqToStr(m_chip.Quartz()));
+    writeKept(ini, Settings::Divider, QString::number(m_chip.Divider()));
+    writeKept(ini, Settings::DivMul, QString::number(m_chip.DivMul() == tDivMul::Divide ? 0 : 1));
+    writeKept(ini, Settings::Bits, QString::number(m_chip.Bits()));
+    writeKept(ini, Settings::Freq1, m_chip.FreqToStr(m_chip.Frequency1()));
+    writeKept(ini, Settings::Freq0, m_chip.FreqToStr(m_chip.Frequency0()));
+    writeKept(ini, Settings::UserMin, m_chip.FreqToStr(m_chip.GetUserMin()));
+    writeKept(ini, Settings::UserMax, m_chip.FreqToStr(m_chip.GetUserMax()));
     if (m_chip.crystalLoad() != Settings::CrystalLoad.defaultValue ||
         stored(ini, Settings::CrystalLoad))
         ini.write(Settings::CrystalLoad, m_chip.crystalLoad());

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/chip/ChipModel.h"
+#include "core/chip/ChipConfiguration.h"
+#include "core/files/SettingsTable.h"
+
+#include <QHash>
+#include <QString>
+
+#include <optional>
 
 class ConfigurePage;
 class Dialogs;
 class FrequencyEntry;
-struct FrequencyPlans;
 class IniFile;
 class NumberConverter;
 class TDdsChip;
@@ -14,7 +19,8 @@ class TransmitBound;
 
 // The chip's keys of the settings file: model, clock configuration, band and both
 // frequencies, and the transmit switching's keying line and bound. The chip's are stored as
-// number texts, so that a bad value is reported like a typed one.
+// number texts, so that a bad value is reported like a typed one; it is read as the default,
+// and written back as the user wrote it while the value read stays.
 class ChipSettings {
 public:
     ChipSettings(TDdsChip &chip, const NumberConverter &numbers, ConfigurePage &configure,
@@ -27,12 +33,25 @@ public:
     void write(IniFile &ini) const;
 
 private:
-    ChipModel storedModel(const IniFile &ini) const;
-    void readClock(const IniFile &ini, ChipModel model);
+    ChipModel storedModel(const IniFile &ini);
+    // The classic chip takes its settings one value after another, as it always has.
+    void readClassic(const IniFile &ini);
+    // Every other model takes them as one change.
+    void readModel(const IniFile &ini, ChipModel model);
+    long double storedDecimal(const IniFile &ini, const TextSetting &setting);
+    qint32 storedInteger(const IniFile &ini, const TextSetting &setting);
     FrequencyPlans storedPlans(const IniFile &ini) const;
     void writePlans(IniFile &ini) const;
     void readTransmitSwitching(const IniFile &ini);
+    void tellUncarriedKeyingLine() const;
     void writeTransmitSwitching(IniFile &ini) const;
+    // Writes the value's text, or what the user wrote where that was read as this value.
+    void writeKept(IniFile &ini, const TextSetting &setting, const QString &value) const;
+
+    struct Kept {
+        QString written; // the file's text
+        QString read;    // the value it was read as, in the program's own text
+    };
 
     TDdsChip &m_chip;
     const NumberConverter &m_numbers;
@@ -40,4 +59,5 @@ private:
     FrequencyEntry &m_entry;
     Dialogs &m_dialogs;
     TransmitBound &m_bound;
+    QHash<QString, Kept> m_kept; // by key
 };

@@ -67,21 +67,23 @@ TMainForm::TMainForm(const MainFormContext &context, QWidget *parent)
     setFont(pixelFont(QStringLiteral("Arial"), 13));
     setToolTip(QStringLiteral("This page controls the DDS chips operation"));
 
-    // A port problem is shown once the current load has finished, never in the middle of one.
+    // A port problem or a load the chip refused is shown once the current load has finished,
+    // never in the middle of one.
     m_context.ports->setProblemReport([this](const QString &message) {
         QMetaObject::invokeMethod(
             this, [this, message] { m_dialogs.showError(message); }, Qt::QueuedConnection);
     });
+    connect(
+        m_chip, &TDdsChip::loadRefused, this,
+        [this](const QString &why) { m_dialogs.showError(why); }, Qt::QueuedConnection);
     applyChipDesign();
     buildMenus();
     buildPages();
-    m_entry = new FrequencyEntry(*m_chip, m_numbers, *m_ddsPage, this);
+    m_entry = new FrequencyEntry(*m_chip, m_numbers, m_dialogs, *m_ddsPage, this);
     m_sweep = new SweepControl(*m_chip, m_numbers, *m_ddsPage, *m_preferencesPage, *m_entry, this);
     m_bandList = new BandList(m_dialogs, this);
     m_band = new BandControl(*m_chip, m_dialogs, *m_bandList, *m_ddsPage, *m_entry, *m_sweep, this);
-    connect(m_configurePage, &ConfigurePage::tuningToKeep, m_band, &BandControl::keepTuning);
-    m_remote =
-        new RemoteControl(*m_chip, *m_entry, *m_bandList, *m_preferencesPage, m_dialogs, this);
+    m_remote = new RemoteControl(*m_chip, *m_bandList, *m_preferencesPage, m_dialogs, this);
     // Whoever must end a running sweep says so; the sweep stops it.
     connect(m_entry, &FrequencyEntry::StopSweep, m_sweep, &SweepControl::StopSweep);
     connect(m_remote, &RemoteControl::StopSweep, m_sweep, &SweepControl::StopSweep);
@@ -226,10 +228,12 @@ void TMainForm::FormCloseQuery(bool &canClose)
     m_database->FormCloseQuery(canClose);
 }
 
-// Receive before anything else: the end of the program must never leave the transmitter on.
+// Receive before anything else, and for good: the end of the program must never leave the
+// transmitter on, nor let a client key it again while a message waits.
 void TMainForm::FormDestroy()
 {
-    m_chip->setTransmitting(false);
+    m_chip->closeTransmitter();
+    m_remote->shutDown();
     if (!m_filesWritten) {
         // One message for the whole end, however many files the disk refused.
         if (const QStringList failures = writeFiles(); !failures.isEmpty())
@@ -240,7 +244,8 @@ void TMainForm::FormDestroy()
 
 void TMainForm::endBySignal()
 {
-    m_chip->setTransmitting(false);
+    m_chip->closeTransmitter();
+    m_remote->shutDown();
     if (m_filesWritten)
         return;
     QStringList failures;
@@ -324,11 +329,14 @@ void TMainForm::contextMenuEvent(QContextMenuEvent *event)
     m_popupMenu->popup(event->globalPos());
 }
 
+// The transmitter goes off before anything is asked, and stays off while it is.
 void TMainForm::closeEvent(QCloseEvent *event)
 {
+    m_chip->closeTransmitter();
     bool canClose = true;
     FormCloseQuery(canClose);
     if (!canClose) {
+        m_chip->reopenTransmitter();
         event->ignore();
         return;
     }

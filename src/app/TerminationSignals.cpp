@@ -12,6 +12,9 @@ namespace {
 
 int signalPipe[2] = {-1, -1};
 
+// The session ending, Ctrl+C and Ctrl+\ in a terminal: each ends the program the same way.
+constexpr int Ending[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
+
 void onSignal(int)
 {
     const char byte = 1;
@@ -35,13 +38,13 @@ TerminationSignals::TerminationSignals(std::function<void()> endRequest, QObject
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+    for (const int signal : Ending)
         sigaction(signal, &action, nullptr);
 }
 
 TerminationSignals::~TerminationSignals()
 {
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+    for (const int signal : Ending)
         std::signal(signal, SIG_DFL);
     delete m_notifier;
     ::close(signalPipe[0]);

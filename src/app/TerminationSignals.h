@@ -7,8 +7,9 @@
 
 class QSocketNotifier;
 
-// Turns SIGTERM, SIGINT and SIGHUP (the session ending, Ctrl+C in a terminal) into a call of
-// endRequest on the user-interface thread, also while a modal dialog waits for an answer.
+// Turns SIGTERM, SIGINT, SIGHUP and SIGQUIT (the session ending, Ctrl+C and Ctrl+\ in a
+// terminal) into a call of endRequest on the user-interface thread, also while a modal dialog
+// waits for an answer.
 class TerminationSignals : public QObject {
     Q_OBJECT
 public:

@@ -1,37 +1,47 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "remote/RigctlConnection.h"
 
-#include <QTcpSocket>
+#include <QSocketNotifier>
 #include <QTimer>
 
-RigctlConnection::RigctlConnection(QTcpSocket *socket, RemoteRig &rig, RadioState &radio,
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+RigctlConnection::RigctlConnection(int descriptor, RemoteRig &rig, RadioState &radio,
                                    const RigctlLimits &limits, QObject *parent)
-    : QObject(parent), m_socket(socket), m_session(rig, radio, limits.maxLineLength),
-      m_limits(limits), m_idle(new QTimer(this))
+    : QObject(parent), m_descriptor(descriptor), m_session(rig, radio, limits.maxLineLength),
+      m_limits(limits), m_readable(new QSocketNotifier(descriptor, QSocketNotifier::Read, this)),
+      m_writable(new QSocketNotifier(descriptor, QSocketNotifier::Write, this)),
+      m_idle(new QTimer(this))
 {
-    m_socket->setParent(this);
-    // Qt stops taking bytes from the system once this much waits: the client's sending then
-    // blocks instead of the program's memory growing.
-    m_socket->setReadBufferSize(m_limits.inputSliceBytes);
+    ::fcntl(m_descriptor, F_SETFL, ::fcntl(m_descriptor, F_GETFL) | O_NONBLOCK);
+    m_writable->setEnabled(false);
     m_idle->setSingleShot(true);
     m_idle->setInterval(m_limits.idleTimeout);
     connect(m_idle, &QTimer::timeout, this, &RigctlConnection::abort);
-    connect(m_socket, &QTcpSocket::readyRead, this, &RigctlConnection::schedule);
-    connect(m_socket, &QTcpSocket::bytesWritten, this, &RigctlConnection::schedule);
-    connect(m_socket, &QTcpSocket::disconnected, this, &RigctlConnection::schedule);
+    connect(m_readable, &QSocketNotifier::activated, this, &RigctlConnection::schedule);
+    connect(m_writable, &QSocketNotifier::activated, this, &RigctlConnection::schedule);
     m_idle->start();
     schedule();
 }
 
+RigctlConnection::~RigctlConnection()
+{
+    closeDescriptor();
+}
+
 void RigctlConnection::abort()
 {
-    m_socket->abort();
+    closeDescriptor();
     end();
 }
 
 qint64 RigctlConnection::heldBytes() const
 {
-    return m_socket->bytesToWrite() + m_socket->bytesAvailable() + m_session.heldBytes();
+    return m_unsent.size() + m_session.heldBytes();
 }
 
 // One slice per turn of the event loop, whatever woke the connection.
@@ -40,6 +50,8 @@ void RigctlConnection::schedule()
     if (m_scheduled || m_over)
         return;
     m_scheduled = true;
+    m_readable->setEnabled(false);
+    m_writable->setEnabled(false);
     QMetaObject::invokeMethod(this, &RigctlConnection::serve, Qt::QueuedConnection);
 }
 
@@ -48,28 +60,67 @@ void RigctlConnection::serve()
     m_scheduled = false;
     if (m_over)
         return;
-    const bool connected = m_socket->state() == QAbstractSocket::ConnectedState;
-    // Replies the client does not take: read no more until it catches up (bytesWritten).
-    if (connected && m_socket->bytesToWrite() >= m_limits.maxUnsentBytes)
-        return;
-    if (!m_session.hasWork() && m_socket->bytesAvailable() > 0) {
-        m_session.receive(m_socket->read(m_limits.inputSliceBytes));
-        m_idle->start();
-    }
+    send();
+    // Replies the client does not take: read no more until it catches up.
+    const bool takesReplies = m_outputEnded || m_unsent.size() < m_limits.maxUnsentBytes;
+    if (!m_session.hasWork() && !m_inputEnded && takesReplies)
+        receive();
     const QByteArray replies = m_session.run(m_limits.commandsPerTurn);
-    if (connected && !replies.isEmpty())
-        m_socket->write(replies);
-    if (m_session.finished()) {
-        m_socket->disconnectFromHost();
-        if (m_socket->state() == QAbstractSocket::UnconnectedState)
+    if (!m_outputEnded)
+        m_unsent += replies;
+    send();
+
+    const bool sent = m_unsent.isEmpty() || m_outputEnded;
+    if (m_session.finished() || (m_inputEnded && !m_session.hasWork())) {
+        if (sent) {
+            closeDescriptor();
             end();
+        } else {
+            m_writable->setEnabled(true);
+        }
         return;
     }
-    // A client that hung up still has the commands it sent carried out.
-    if (m_session.hasWork() || m_socket->bytesAvailable() > 0)
+    if (m_session.hasWork()) {
         schedule();
-    else if (!connected)
-        end();
+        return;
+    }
+    m_readable->setEnabled(!m_inputEnded &&
+                           (m_outputEnded || m_unsent.size() < m_limits.maxUnsentBytes));
+    m_writable->setEnabled(!sent);
+}
+
+void RigctlConnection::receive()
+{
+    QByteArray slice(m_limits.inputSliceBytes, Qt::Uninitialized);
+    const ssize_t got = ::recv(m_descriptor, slice.data(), size_t(slice.size()), 0);
+    if (got > 0) {
+        slice.truncate(got);
+        m_session.receive(slice);
+        m_idle->start();
+    } else if (got == 0) {
+        m_inputEnded = true;
+    } else if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+        m_inputEnded = m_outputEnded = true;
+    }
+}
+
+void RigctlConnection::send()
+{
+    while (!m_outputEnded && !m_unsent.isEmpty()) {
+        const ssize_t put =
+            ::send(m_descriptor, m_unsent.constData(), size_t(m_unsent.size()), MSG_NOSIGNAL);
+        if (put > 0) {
+            m_unsent.remove(0, put);
+        } else if (put < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            return;
+        } else if (put < 0 && errno == EINTR) {
+            continue;
+        } else {
+            // The client is gone; what it sent is still carried out.
+            m_outputEnded = true;
+            m_unsent.clear();
+        }
+    }
 }
 
 void RigctlConnection::end()
@@ -78,7 +129,19 @@ void RigctlConnection::end()
         return;
     m_over = true;
     m_idle->stop();
+    m_readable->setEnabled(false);
+    m_writable->setEnabled(false);
     m_session.leave();
     emit ended(this);
     deleteLater();
+}
+
+void RigctlConnection::closeDescriptor()
+{
+    if (m_descriptor < 0)
+        return;
+    m_readable->setEnabled(false);
+    m_writable->setEnabled(false);
+    ::close(m_descriptor);
+    m_descriptor = -1;
 }

@@ -4,8 +4,6 @@
 #include "remote/LoopbackListener.h"
 #include "remote/RigctlConnection.h"
 
-#include <QTcpSocket>
-
 #include <unistd.h>
 
 RigctlServer::RigctlServer(RemoteRig &rig, const RigctlLimits &limits, QObject *parent)
@@ -55,13 +53,8 @@ void RigctlServer::take(qintptr descriptor)
         ::close(static_cast<int>(descriptor));
         return;
     }
-    auto *socket = new QTcpSocket;
-    if (!socket->setSocketDescriptor(descriptor)) {
-        ::close(static_cast<int>(descriptor));
-        delete socket;
-        return;
-    }
-    auto *client = new RigctlConnection(socket, m_rig, m_radio, m_limits, this);
+    auto *client =
+        new RigctlConnection(static_cast<int>(descriptor), m_rig, m_radio, m_limits, this);
     connect(client, &RigctlConnection::ended, this, &RigctlServer::release);
     m_clients << client;
 }

@@ -15,6 +15,8 @@ namespace {
 
 // Hamlib's return codes.
 constexpr int InvalidArgument = -1;
+constexpr int InputOutputError = -6;
+constexpr int Rejected = -9;
 constexpr int NotAvailable = -11;
 
 constexpr char HamlibModes[] = "0x1ff"; // AM, CW, USB, LSB, RTTY, FM, WFM, CWR, RTTYR
@@ -87,6 +89,8 @@ struct RigctlSession::Reply {
     QList<std::pair<QByteArray, QByteArray>> values; // label, value
     QByteArray block;                                // lines sent as they stand
     int code = 0;
+    // rigctld ends these values with a line break whatever the separator asked for.
+    bool valuesEndLines = false;
 };
 
 // How a command ends its reply: a setting with "RPRT 0", a reading only in the extended
@@ -407,8 +411,9 @@ QByteArray RigctlSession::replyText(const Request &request, const Command &comma
         out += request.separator;
     }
     if (reply.code == 0) {
+        const char end = reply.valuesEndLines ? '\n' : request.separator;
         for (const auto &[label, value] : reply.values)
-            out += request.extended ? label + ": " + value + request.separator : value + '\n';
+            out += request.extended ? label + ": " + value + end : value + '\n';
         out += reply.block;
     }
     const bool report = reply.code != 0 || command.ending == Ending::Report ||
@@ -429,22 +434,32 @@ std::optional<long double> RigctlSession::tunable(const QByteArray &text) const
 }
 
 // While split is off the transmitter follows the dial, whichever VFO the connection addresses,
-// unless a client has set the transmit frequency apart.
+// unless a client has set the transmit frequency apart. The transmitter another client keys
+// stays where that client put it.
 void RigctlSession::setFrequency(const QList<QByteArray> &args, Reply &reply)
 {
     const std::optional<long double> kHz = tunable(args[0]);
-    if (!kHz)
+    if (!kHz) {
         reply.code = InvalidArgument;
-    else if (!m_radio.split && m_radio.transmitSetBy.isEmpty())
-        m_rig.tune(kHz, kHz);
-    else if (m_vfoB)
-        m_rig.tune(std::nullopt, kHz);
+        return;
+    }
+    bool followed = true;
+    if (!splitApart())
+        followed = m_rig.tune(kHz, keyedByOther() ? std::nullopt : kHz);
+    else if (!m_vfoB)
+        followed = m_rig.tune(kHz, std::nullopt);
+    else if (keyedByOther())
+        reply.code = Rejected;
     else
-        m_rig.tune(kHz, std::nullopt);
+        followed = m_rig.tune(std::nullopt, kHz);
+    if (!followed)
+        reply.code = InputOutputError;
 }
 
 void RigctlSession::getFrequency(const QList<QByteArray> &, Reply &reply)
 {
+    if (!m_rig.inStep())
+        reply.code = InputOutputError;
     reply.values = {{"Frequency", hertz(m_rig.frequency(m_vfoB ? 0 : 1))}};
 }
 
@@ -455,13 +470,20 @@ void RigctlSession::setSplitFrequency(const QList<QByteArray> &args, Reply &repl
         reply.code = InvalidArgument;
         return;
     }
-    m_rig.tune(std::nullopt, kHz);
+    if (keyedByOther()) {
+        reply.code = Rejected;
+        return;
+    }
+    if (!m_rig.tune(std::nullopt, kHz))
+        reply.code = InputOutputError;
     if (!m_radio.transmitSetBy.contains(this))
         m_radio.transmitSetBy << this;
 }
 
 void RigctlSession::getSplitFrequency(const QList<QByteArray> &, Reply &reply)
 {
+    if (!m_rig.inStep())
+        reply.code = InputOutputError;
     reply.values = {{"TX Frequency", hertz(m_rig.frequency(0))}};
 }
 
@@ -474,14 +496,24 @@ void RigctlSession::setSplit(const QList<QByteArray> &args, Reply &reply)
     }
     m_radio.split = *split == 1;
     m_radio.transmitSetBy.clear();
-    if (!m_radio.split)
-        m_rig.tune(std::nullopt, m_rig.frequency(1));
+    if (!m_radio.split && !keyedByOther() && !m_rig.tune(std::nullopt, m_rig.frequency(1)))
+        reply.code = InputOutputError;
 }
 
 void RigctlSession::getSplit(const QList<QByteArray> &, Reply &reply)
 {
     reply.values = {{"Split", m_radio.split ? "1" : "0"},
                     {"TX VFO", m_radio.split ? "VFOB" : "VFOA"}};
+}
+
+bool RigctlSession::splitApart() const
+{
+    return m_radio.split || !m_radio.transmitSetBy.isEmpty();
+}
+
+bool RigctlSession::keyedByOther() const
+{
+    return m_rig.transmitting() && m_radio.transmitOwner != this;
 }
 
 void RigctlSession::setVfo(const QList<QByteArray> &args, Reply &reply)
@@ -557,11 +589,23 @@ void RigctlSession::setPtt(const QList<QByteArray> &args, Reply &reply)
         return;
     }
     const bool on = *ptt != 0;
-    if (on && !m_rig.transmitting())
-        m_radio.transmitOwner = this;
-    else if (!on)
+    if (!on) {
         m_radio.transmitOwner = nullptr;
-    m_rig.setTransmitting(on);
+        m_rig.setTransmitting(false);
+        return;
+    }
+    // Another client's transmit goes on as that client set it.
+    if (keyedByOther())
+        return;
+    // A client told that split is off transmits on the frequency it reads, unless it set the
+    // transmit frequency itself.
+    const bool apart = m_radio.split || m_radio.transmitSetBy.contains(this);
+    const std::optional<long double> at = apart ? std::nullopt : std::optional(m_rig.frequency(1));
+    if (!m_rig.setTransmitting(true, at)) {
+        reply.code = Rejected;
+        return;
+    }
+    m_radio.transmitOwner = this;
 }
 
 void RigctlSession::getPtt(const QList<QByteArray> &, Reply &reply)
@@ -577,6 +621,7 @@ void RigctlSession::end(const QList<QByteArray> &, Reply &)
 void RigctlSession::checkVfo(const QList<QByteArray> &, Reply &reply)
 {
     reply.values = {{"ChkVFO", "0"}};
+    reply.valuesEndLines = true;
 }
 
 void RigctlSession::notAvailable(const QList<QByteArray> &, Reply &reply)
@@ -587,6 +632,7 @@ void RigctlSession::notAvailable(const QList<QByteArray> &, Reply &reply)
 void RigctlSession::getPowerStatus(const QList<QByteArray> &, Reply &reply)
 {
     reply.values = {{"Power Status", "1"}};
+    reply.valuesEndLines = true;
 }
 
 void RigctlSession::getLockMode(const QList<QByteArray> &, Reply &reply)

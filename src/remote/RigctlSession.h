@@ -17,7 +17,8 @@ class RemoteRig;
 // may arrive in pieces. VFO A is Freq1 (receive); VFO B and the split frequency are Freq0
 // (transmit). Split and the modes belong to the radio, shared by every connection; while split
 // is off, the transmitter follows every frequency set, unless a connection still there has set
-// the transmit frequency since split was last set.
+// the transmit frequency since split was last set. While one connection holds transmit, no
+// other moves the transmitter.
 class RigctlSession {
 public:
     RigctlSession(RemoteRig &rig, RadioState &radio,
@@ -69,6 +70,10 @@ private:
     QByteArray token();
     QByteArray restOfLine();
     static bool keepMode(const QList<QByteArray> &args, RadioState::Mode &mode);
+    // Whether the transmitter goes apart from the dial: split on, or a transmit frequency set.
+    bool splitApart() const;
+    // Whether another connection holds the transmitter on.
+    bool keyedByOther() const;
 
     void setFrequency(const QList<QByteArray> &args, Reply &reply);
     void getFrequency(const QList<QByteArray> &args, Reply &reply);

@@ -31,8 +31,8 @@ void ChipModelStartTest::firstStartLoadsTheModelsWords()
          0},
         {"AD9851 at 30 MHz x 6", "Model=ad9851\nQuartz=30000\ndivmul=1\nDivider=6\n",
          ChipModel::AD9851, 0x0544389e, 0},
-        {"AD9837 at 25 MHz", "Model=AD9837\nQuartz=25000\nBits=32\n", ChipModel::AD9833, 0x025eb314,
-         0x02666666},
+        {"AD9837 at 16 MHz", "Model=AD9837\nQuartz=16000\nBits=32\n", ChipModel::AD9837, 0x03b3f7cf,
+         0x03c00000},
         {"AD9834 at 25 MHz", "Model=AD9834\nQuartz=25000\n", ChipModel::AD9834, 0x025eb314,
          0x02666666},
     };
@@ -47,13 +47,15 @@ void ChipModelStartTest::firstStartLoadsTheModelsWords()
             QVERIFY2(chip.ad985x().serialMode(), c.what);
             QCOMPARE(chip.ad985x().resets(), 1u);
             const QList<Ad985xDecoder::Load> updates = ad985xUpdates(f.lptBytes[1]);
-            QCOMPARE(updates.last().word, c.freq1Word);
+            // The dial's frequency, and no other on the way there.
+            QCOMPARE(ad985xWords(updates), QList<quint32>{c.freq1Word});
             QCOMPARE(updates.last().bits, 40);
             QCOMPARE(updates.last().control, quint8(c.model == ChipModel::AD9851 ? 1 : 0));
             QVERIFY2(!ad985xWords(updates).contains(0x07ae147b), "Freq0 stays off the output");
         } else {
             const Ad983xDecoder &decoder =
                 c.model == ChipModel::AD9834 ? chip.ad9834() : chip.ad9833();
+            QCOMPARE(decoder.outputWords(), QList<quint32>{c.freq1Word});
             QCOMPARE(f.chip().Bits(), qint16(28));
             QCOMPARE(decoder.frequency(1), c.freq1Word);
             QCOMPARE(decoder.frequency(0), c.freq0Word);
@@ -77,8 +79,10 @@ void ChipModelStartTest::unknownModelIsTheClassicChipWithOneMessage()
                          "Configure page."));
     QCOMPARE(f.chip().model(), ChipModel::Classic);
     QCOMPARE(f.lptBytes[1], plain.lptBytes[1]);
+    // The name stays as the user wrote it, to be corrected, and is told again.
     f.restart();
-    QCOMPARE(f.dialogs.errors.size(), 1);
+    QVERIFY(f.readFile(".INI").contains("Model=AD9999\n"));
+    QCOMPARE(f.dialogs.errors.size(), 2);
 }
 
 void ChipModelStartTest::clockTheModelCannotMakeIsReportedAndTheQuartzTaken()
@@ -102,6 +106,14 @@ void ChipModelStartTest::modelIsWrittenBackAndReadAgain()
     f.start();
     QCOMPARE(f.chip().model(), ChipModel::AD9833);
     QVERIFY(f.dialogs.errors.isEmpty());
+    f.stop();
+
+    // The AD9837, once read as an AD9833, is a model of its own and stays so named.
+    f.writeFile(".INI", "[CHIP]\nModel=AD9837\nQuartz=16000\n");
+    f.start();
+    QCOMPARE(f.chip().model(), ChipModel::AD9837);
+    f.stop();
+    QVERIFY(f.readFile(".INI").contains("[CHIP]\nModel=AD9837\n"));
 }
 
 // A user without the module tries the model on the simulated chip: the page tells what its
@@ -117,15 +129,17 @@ void ChipModelStartTest::configurePageShowsWhatTheSimulatedChipLatched()
     const auto lpt1 = [&f] {
         return f.find<QLabel>("LabelPortDevices")->text().section(QLatin1Char('\n'), 0, 0);
     };
-    QCOMPARE(lpt1(), QString("LPT1: simulated chip: out %1 kHz")
-                         .arg(f.chip().FreqToStr(f.chip().Frequency1())));
+    QCOMPARE(
+        lpt1(),
+        QString("LPT1: simulated chip: out %1 kHz").arg(f.chip().FreqToStr(f.chip().Frequency1())));
 
     f.chip().setTransmitting(true);
     f.chip().SetFrequency0(3750);
     QCOMPARE(lpt1(), QString("LPT1: simulated chip: out 3750,000 kHz"));
     f.chip().setTransmitting(false);
-    QCOMPARE(lpt1(), QString("LPT1: simulated chip: out %1 kHz")
-                         .arg(f.chip().FreqToStr(f.chip().Frequency1())));
+    QCOMPARE(
+        lpt1(),
+        QString("LPT1: simulated chip: out %1 kHz").arg(f.chip().FreqToStr(f.chip().Frequency1())));
 }
 
 QTEST_MAIN(ChipModelStartTest)

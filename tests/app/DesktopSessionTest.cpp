@@ -575,9 +575,9 @@ void DesktopSessionTest::signalDuringAStartMessageEndsTheProgramAtOnce()
     QTRY_COMPARE_WITH_TIMEOUT(visibleWindows("^QUILMO$"), 1, 30000); // "Decimal number needed"
     QCOMPARE(visibleWindows("^DDS chip controller"), 0);
     QVERIFY(endsAtOnceOn(SIGTERM));
-    // Freq0 read as 0 after the message, which the band turns into its lower limit.
+    // Freq0 read as its default after the message, and kept as the user wrote it.
     const QByteArray written = settings();
-    QVERIFY2(written.contains("freq1=3650,000\n") && written.contains("freq0=3500,000\n"),
+    QVERIFY2(written.contains("freq1=3650,000\n") && written.contains("freq0=abc\n"),
              written.constData());
 }
 

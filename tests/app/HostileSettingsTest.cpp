@@ -6,7 +6,8 @@
 
 // Settings files that a user, a crash or another program may leave behind: the program starts
 // with defaults or clamped values and the messages a typed value would give, never crashes,
-// and writes a file that the next start reads without a message.
+// and writes a file that the next start reads the same way: a value it could not read stays as
+// the user wrote it, for the user to correct, and is told again.
 
 class HostileSettingsTest : public QObject {
     Q_OBJECT
@@ -78,10 +79,15 @@ void HostileSettingsTest::startsAndWritesAValidFile()
     QVERIFY(chip.PortIndex() == 1 || chip.PortIndex() == 2);
     QVERIFY(f.find<TEnterEdit>("SpeedEdit1")->text().size() <= 255); // taken as it stands
 
+    const ChipConfiguration configuration = chip.configuration();
+    const TuningState tuning = chip.tuning();
+
     f.stop();
     f.dialogs.errors.clear();
     f.start();
-    QCOMPARE(f.dialogs.errors, QStringList());
+    QCOMPARE(f.dialogs.errors, messages);
+    QCOMPARE(f.chip().configuration(), configuration);
+    QCOMPARE(f.chip().tuning(), tuning);
     f.stop();
     QVERIFY(f.readFile(".INI").contains("[CHIP]"));
 }

@@ -24,7 +24,7 @@ private slots:
     void storedPortIndexOutsideTheEntries();
     void storedPositionIsKeptAndAHalfOneCentres();
     void divMulOfTwoShowsMultiplierButKeepsDivide();
-    void badChipValuesAreReportedOnceEachAndClamped();
+    void badChipValuesAreReportedOnceEachAndReadAsTheDefaults();
     void secondRunReadsBackWhatTheFirstWrote();
     void unknownLinesOfTheSettingsFileSurvive();
     void portSectionNamesTheDevices();
@@ -175,15 +175,28 @@ void MainFormTest::divMulOfTwoShowsMultiplierButKeepsDivide()
     QCOMPARE(f.chip().Clock(), 110000.0L);
 }
 
-void MainFormTest::badChipValuesAreReportedOnceEachAndClamped()
+// Read as the defaults, not as 0, and written back as the user wrote them while they stay.
+void MainFormTest::badChipValuesAreReportedOnceEachAndReadAsTheDefaults()
 {
     MainFormFixture f;
     f.writeFile(".INI", "[CHIP]\nquartz=abc\nbits=3,0\nfreq1=x\n");
     f.start();
     QCOMPARE(f.dialogs.errors, QStringList({"Decimal number needed", "Integer number needed",
                                             "Decimal number needed"}));
-    QCOMPARE(f.chip().Quartz(), 0.001L);
-    QCOMPARE(f.chip().Bits(), qint16(1));
+    QCOMPARE(f.chip().Quartz(), 55000.0L);
+    QCOMPARE(f.chip().Bits(), qint16(32));
+    QCOMPARE(f.chip().Frequency1(), 3703.0L);
+    f.stop();
+    const QByteArray file = f.readFile(".INI");
+    QVERIFY2(file.contains("quartz=abc\n") && file.contains("bits=3,0\n") &&
+                 file.contains("freq1=x\n"),
+             file);
+
+    // A value changed meanwhile is written as it is now.
+    f.start();
+    f.entry().TuneFreq1(3710);
+    f.stop();
+    QVERIFY2(f.readFile(".INI").contains("freq1=3710,000\n"), f.readFile(".INI"));
 }
 
 void MainFormTest::secondRunReadsBackWhatTheFirstWrote()

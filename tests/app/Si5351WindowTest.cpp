@@ -25,7 +25,7 @@ private slots:
     void transmitSwitchingWritesNothing();
     void aModelOnAPortThatCannotCarryItIsRefusedOnce_data();
     void aModelOnAPortThatCannotCarryItIsRefusedOnce();
-    void aWriteFailingMidRunGivesTheSimulatedChipTheWholeSetup();
+    void aRefusedWriteIsToldOnceAndTheNextChangeSetsTheChipUpAnew();
     void configurePageShowsTheBusAndTheSimulatedOutputs();
 };
 
@@ -175,18 +175,25 @@ void Si5351WindowTest::aWheelStepWritesFewRegistersAndResetsNoPll()
     QVERIFY(near(chip.outputs[1].frequency, 14074000));
 }
 
-// With a keying line set, the DDS models key it on the data lines; an I2C bus has none.
+// With a keying line set, the DDS models key it on the data lines; the Si5351A has none: the
+// file's line is told once, kept for a chip that can, and nothing is keyed.
 void Si5351WindowTest::transmitSwitchingWritesNothing()
 {
     Station station(OnBus + "[PTT]\nKeyingBit=7\n");
     FakeI2cState &bus = station.bus;
     MainFormFixture &f = station.f;
+    QCOMPARE(f.dialogs.errors,
+             QStringList("The settings file asks for a keying line on D7, but the Si5351A (I2C) "
+                         "has none: QUILMO keys no transmitter.\nKey the transmitter some other "
+                         "way, or choose a chip on data lines on the Configure page."));
     const qsizetype before = bus.calls.size();
     f.chip().setTransmitting(true);
     f.chip().setTransmitting(false);
     QCoreApplication::processEvents();
     QCOMPARE(writesSince(bus, before), QStringList());
-    QCOMPARE(f.dialogs.errors, QStringList());
+    QCOMPARE(f.dialogs.errors.size(), 1);
+    f.stop();
+    QVERIFY(f.readFile(".INI").contains("KeyingBit=7\n"));
 }
 
 void Si5351WindowTest::aModelOnAPortThatCannotCarryItIsRefusedOnce_data()
@@ -233,9 +240,9 @@ void Si5351WindowTest::aModelOnAPortThatCannotCarryItIsRefusedOnce()
     QVERIFY(f.ports->simulation(1) != nullptr);
 }
 
-// The bus fails in the middle of a step: told once, and the simulated chip that stands in
-// carries both outputs, not only the registers of that step.
-void Si5351WindowTest::aWriteFailingMidRunGivesTheSimulatedChipTheWholeSetup()
+// The bus refuses the chip's writes: told once in a sentence of its own, the chip is not given
+// up, and the first change after the bus recovers sets it up from nothing.
+void Si5351WindowTest::aRefusedWriteIsToldOnceAndTheNextChangeSetsTheChipUpAnew()
 {
     Station station(OnBus);
     FakeI2cState &bus = station.bus;
@@ -245,15 +252,22 @@ void Si5351WindowTest::aWriteFailingMidRunGivesTheSimulatedChipTheWholeSetup()
     f.entry().TuneFreq1(7110);
     QCoreApplication::processEvents();
     QCOMPARE(f.dialogs.errors.size(), 1);
-    QVERIFY2(f.dialogs.errors[0].startsWith("Writing to I2C bus /dev/i2c-1, address 0x60, the "
-                                            "chip answered failed: "),
+    QVERIFY2(f.dialogs.errors[0].startsWith("Writing to I2C bus /dev/i2c-1, address 0x60 failed: "
+                                            "Remote I/O error (register "),
              qPrintable(f.dialogs.errors[0]));
-    const SimulatedChip *simulation = f.ports->simulation(1);
-    QVERIFY(simulation);
-    const Si5351Decoded chip(simulation->clockRegisters(), 25e6L);
-    QVERIFY(near(chip.outputs[0].frequency, 7110000));
+    QVERIFY(!f.chip().inStep());
+    QCOMPARE(f.ports->simulation(1), nullptr);
+
+    bus.failFromTransfer = -1;
+    const qsizetype before = bus.calls.size();
+    f.entry().TuneFreq1(7120);
+    QVERIFY(f.chip().inStep());
+    QCOMPARE(writesSince(bus, before).value(0), QString("writeByte 3"));
+    const Si5351Decoded chip(bus.registers, 25e6L);
+    QVERIFY(near(chip.outputs[0].frequency, 7120000));
     QVERIFY(near(chip.outputs[1].frequency, 14074000));
     QVERIFY(chip.outputs[0].enabled && chip.outputs[1].enabled && !chip.outputs[2].enabled);
+    QCOMPARE(f.dialogs.errors.size(), 1);
 }
 
 void Si5351WindowTest::configurePageShowsTheBusAndTheSimulatedOutputs()

@@ -26,7 +26,7 @@ struct StartedChip {
     StartedChip(ChipModel model, long double quartz)
     {
         chip.SetLptPort(1);
-        chip.setChip(model, quartz, 32, tDivMul::Divide, 1, FrequencyPlans{});
+        chip.configure(ChipConfiguration::clocked(model, quartz));
         port.bytes = port.loads = 0;
     }
 

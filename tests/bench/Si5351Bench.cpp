@@ -117,7 +117,7 @@ void Si5351WheelStepThroughTheChip(benchmark::State &state)
         return opening;
     });
     TDdsChip chip(QLatin1Char(','), &ports);
-    chip.setChip(ChipModel::SI5351, 25000, 32, tDivMul::Divide, 1, chip.plans());
+    chip.configure(ChipConfiguration::clocked(ChipModel::SI5351, 25000));
     chip.SetUserLimits(7000, 7200);
     chip.SetFrequency0(7100);
     chip.SetFrequency1(7074);

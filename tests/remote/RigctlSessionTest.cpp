@@ -109,6 +109,12 @@ INSTANTIATE_TEST_SUITE_P(
                  3750},
         Exchange{"extended_error", "+F abc\n", "set_freq: abc\nRPRT -1\n", 3703, 3750},
         Exchange{"extended_chk_vfo", "+\\chk_vfo\n", "ChkVFO: 0\n", 3703, 3750},
+        // These two end their value with a line break whatever the separator, as rigctld does.
+        Exchange{"extended_chk_vfo_semicolon", ";\\chk_vfo\n", "ChkVFO: 0\n\n", 3703, 3750},
+        Exchange{"extended_powerstat_semicolon", ";\\get_powerstat\n",
+                 "get_powerstat:;Power Status: 1\nRPRT 0\n", 3703, 3750},
+        Exchange{"extended_powerstat_bar", "|\\get_powerstat\n",
+                 "get_powerstat:|Power Status: 1\nRPRT 0\n", 3703, 3750},
         // Hamlib's commands this rig lacks: their arguments are taken, the rest of the line
         // runs, and the extended forms keep their header, as rigctld answers for such a rig.
         Exchange{"lacking_extended", "+\\set_vfo_opt 0\n", "set_vfo_opt: 0\nRPRT -11\n", 3703,
@@ -227,14 +233,64 @@ TEST_F(RigctlSessionTest, TransmitEndsWithTheClientThatSwitchedItOn)
     }
     session.leave();
     EXPECT_FALSE(rig.transmitOn);
-    EXPECT_EQ(rig.switches, (QList<bool>{true, true, false}));
+    EXPECT_EQ(rig.switches, (QList<bool>{true, false})) << "the logger's T 1 keyed nothing anew";
 
     RigctlSession keyer(rig, radio);
     RigctlSession other(rig, radio);
     EXPECT_EQ(keyer.feed("T 1\n"), "RPRT 0\n");
     EXPECT_EQ(other.feed("T 0\n"), "RPRT 0\n");
     keyer.leave();
-    EXPECT_EQ(rig.switches, (QList<bool>{true, true, false, true, false}));
+    EXPECT_EQ(rig.switches, (QList<bool>{true, false, true, false}));
+}
+
+// WSJT-X with split None reads f and s, then keys: it transmits on the frequency it read, also
+// after the user typed a new Freq1 in the window, which moves Freq1 alone.
+TEST_F(RigctlSessionTest, AClientToldSplitIsOffTransmitsOnTheFrequencyItReads)
+{
+    EXPECT_EQ(session.feed("S 0 VFOA\nF 14074000\n"), "RPRT 0\nRPRT 0\n");
+    rig.registers[1] = 14076.5L; // typed in the window
+    EXPECT_EQ(session.feed("f\ns\nT 1\n"), "14076500\n0\nVFOA\nRPRT 0\n");
+    EXPECT_EQ(rig.registers[0], 14076.5L);
+    EXPECT_TRUE(rig.transmitOn);
+
+    // With split on, the transmit frequency stays where the client put it.
+    RigctlSession rigSplit(rig, radio);
+    EXPECT_EQ(rigSplit.feed("T 0\nS 1 VFOB\nI 14075000\nT 1\n"),
+              "RPRT 0\nRPRT 0\nRPRT 0\nRPRT 0\n");
+    EXPECT_EQ(rig.registers[0], 14075.0L);
+}
+
+// gpredict engages with F (downlink) a moment before I (uplink). While another client holds
+// transmit, neither reaches the transmitter: the downlink tunes the receiver alone, the uplink is
+// refused.
+TEST_F(RigctlSessionTest, AClientMovesNoTransmitterThatAnotherHolds)
+{
+    RigctlSession &wsjtx = session;
+    RigctlSession gpredict(rig, radio);
+    EXPECT_EQ(wsjtx.feed("F 14074000\nT 1\n"), "RPRT 0\nRPRT 0\n");
+    EXPECT_EQ(gpredict.feed("F 14200000\n"), "RPRT 0\n");
+    EXPECT_EQ(rig.registers[1], 14200.0L);
+    EXPECT_EQ(rig.registers[0], 14074.0L) << "the keyed output stays";
+    EXPECT_EQ(gpredict.feed("I 21200000\nV VFOB\nF 21200000\nS 0 VFOA\n"),
+              "RPRT -9\nRPRT 0\nRPRT 0\nRPRT 0\n");
+    EXPECT_EQ(rig.registers[0], 14074.0L);
+    // Its own F with split on for VFO B is refused too.
+    EXPECT_EQ(gpredict.feed("S 1 VFOB\nF 21200000\n"), "RPRT 0\nRPRT -9\n");
+    EXPECT_EQ(rig.registers[0], 14074.0L);
+
+    // The holder still moves it.
+    EXPECT_EQ(wsjtx.feed("I 14075000\n"), "RPRT 0\n");
+    EXPECT_EQ(rig.registers[0], 14075.0L);
+}
+
+// A chip that does not follow (a write refused on its bus) is no success to report.
+TEST_F(RigctlSessionTest, AChipOutOfStepAnswersWithAnError)
+{
+    rig.follows = false;
+    EXPECT_EQ(session.feed("F 14074000\nf\nI 14075000\ni\n"),
+              "RPRT -6\nRPRT -6\nRPRT -6\nRPRT -6\n");
+    rig.follows = true;
+    EXPECT_EQ(session.feed("F 14074000\nf\n"), "RPRT 0\n14074000\n");
 }
 
 TEST_F(RigctlSessionTest, AFloodRunsInSlices)

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <map>
+#include <utility>
 #include <vector>
 
 // What a fake FTDI library saw and how it answers; the test keeps it, the buses share it.
@@ -16,6 +17,7 @@ struct FakeFtdiState {
     int bitbangCode = 0;
     int baudCode = 0;
     int unpluggedFromWrite = -1; // writes from this one on fail (-1: never)
+    int failingWrite = -1;       // this write fails, once (-1: none)
     int unpluggedWriteResult = -1;
     QString errorText = QStringLiteral("usb bulk write failed");
     int closed = 0; // buses destroyed, which closes the adapter
@@ -49,6 +51,8 @@ public:
     int write(const QByteArray &data) override
     {
         m_state.calls << QStringLiteral("write");
+        if (int(m_state.writes.size()) == std::exchange(m_state.failingWrite, -1))
+            return m_state.unpluggedWriteResult;
         if (m_state.unpluggedFromWrite >= 0 &&
             int(m_state.writes.size()) >= m_state.unpluggedFromWrite)
             return m_state.unpluggedWriteResult;

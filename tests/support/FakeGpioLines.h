@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <map>
+#include <utility>
 #include <vector>
 
 // What a fake GPIO library saw and how it answers; the test keeps it, the fakes share it.
@@ -17,6 +18,7 @@ struct FakeGpioState {
     bool takenOnRequest = false;           // the request finds the lines taken by consumerByLine
     std::vector<GpioLines::Values> values; // every gpiod_line_set_value_bulk, in order
     int failFromSet = -1;                  // sets from this one on fail with EIO (-1: never)
+    int failingSet = -1;                   // this set fails with EIO, once (-1: none)
     int destroyed = 0;
 };
 
@@ -50,6 +52,8 @@ public:
     }
     int setValues(const Values &values) override
     {
+        if (int(m_state.values.size()) == std::exchange(m_state.failingSet, -1))
+            return EIO;
         if (m_state.failFromSet >= 0 && int(m_state.values.size()) >= m_state.failFromSet)
             return EIO;
         m_state.values.push_back(values);

@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <cmath>
 
 // What an Si5351A puts on its outputs, read from its register values alone as the data sheet
 // describes them, so that tests do not trust the program's own arithmetic: a divider's
@@ -27,10 +28,14 @@ struct Si5351Decoded {
 
     std::array<bool, 2> pllFromCrystal{}; // register 15 bits 2 and 3
     std::array<long double, 2> pllRatio{};
-    std::array<long double, 2> vco{}; // PLL A, PLL B in Hz
+    std::array<bool, 2> pllIntegerMode{}; // FBA_INT and FBB_INT: registers 22 and 23, bit 6
+    std::array<long double, 2> vco{};     // PLL A, PLL B in Hz
     std::array<Output, 3> outputs;
     int loadPf = 0; // 6, 8, 10; 0 for the reserved code
     quint8 loadLowBits = 0;
+    bool mapAllows = true; // no integer mode on a divider that is not one
+
+    static bool isInteger(long double value) { return value == std::floor(value); }
 
     static long double divider(const Registers &r, int first)
     {
@@ -48,6 +53,7 @@ struct Si5351Decoded {
         for (int pll = 0; pll < 2; ++pll) {
             pllFromCrystal[pll] = (r[15] & (0x04 << pll)) == 0;
             pllRatio[pll] = divider(r, feedback[pll]);
+            pllIntegerMode[pll] = (r[22 + pll] & 0x40) != 0;
             vco[pll] = crystal * pllRatio[pll];
         }
         for (int n = 0; n < 3; ++n) {
@@ -66,6 +72,14 @@ struct Si5351Decoded {
             o.frequency = vco[o.pll - 'A'] / o.multiSynth / o.r;
         }
         const int load = r[183] >> 6;
+        // The register map allows the integer modes only on integer dividers, even ones for a
+        // MultiSynth.
+        for (int pll = 0; pll < 2; ++pll)
+            mapAllows = mapAllows && (!pllIntegerMode[pll] || isInteger(pllRatio[pll]));
+        for (int n = 0; n < 2; ++n)
+            mapAllows = mapAllows &&
+                        (!outputs[n].integerMode || (isInteger(outputs[n].multiSynth) &&
+                                                     std::fmod(outputs[n].multiSynth, 2) == 0));
         loadPf = load == 0 ? 0 : 4 + 2 * load;
         loadLowBits = r[183] & 0x3f;
     }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/chip/Ad983xProtocol.h"
 
-#include "core/chip/DdsChip.h"
+#include "core/chip/ChipModel.h"
 
 namespace {
 
@@ -21,60 +21,76 @@ constexpr int HalfBits = 14;
 
 } // namespace
 
+Ad983xProtocol::Ad983xProtocol(ProtocolLines &lines, const ChipModelRow &row)
+    : LoadProtocol(lines), m_selectPin(row.selectPin)
+{}
+
 // Reset holds the output at its start while both registers are written, so that it never runs
 // on a register that has only its low bits. The lines of a port just chosen may stand anywhere:
 // FSYNC high first ends whatever frame they were in.
-void Ad983xProtocol::start()
+LoadProtocol::Result Ad983xProtocol::start(const ChipOutputs &to)
 {
-    writeLines(SerialClock | FrameSync | selectPin());
-    sendControl(true);
-    sendRegister(0);
-    sendRegister(1);
-    sendControl(false);
-    endLoad();
+    const quint8 pin = selectPin(to.transmitting);
+    m_lines.writeLines(SerialClock | FrameSync | pin);
+    sendControl(to.transmitting, true, pin);
+    sendRegister(0, to.words[0], pin);
+    sendRegister(1, to.words[1], pin);
+    sendControl(to.transmitting, false, pin);
+    m_lines.endLoad();
+    return {};
 }
 
-void Ad983xProtocol::load(int registerNumber)
+// The register the output is to carry gets its word before FSEL turns to it, and the one it
+// leaves only after: the output passes from the old frequency straight to the new.
+LoadProtocol::Result Ad983xProtocol::step(const ChipOutputs &from, const ChipOutputs &to,
+                                          const Reloads &)
 {
-    sendRegister(registerNumber);
-    endLoad();
+    const bool switches = from.transmitting != to.transmitting;
+    const int leaving = from.outputRegister();
+    const quint8 pin = selectPin(to.transmitting);
+    bool wrote = false;
+    for (int registerNumber : {1 - leaving, leaving}) {
+        if (registerNumber == leaving && switches) {
+            sendControl(to.transmitting, false, pin);
+            wrote = true;
+        }
+        if (to.words[registerNumber] != from.words[registerNumber]) {
+            sendRegister(registerNumber, to.words[registerNumber], pin);
+            wrote = true;
+        }
+    }
+    if (wrote)
+        m_lines.endLoad();
+    return {};
 }
 
-void Ad983xProtocol::switchTransmit()
+void Ad983xProtocol::sendRegister(int registerNumber, quint32 word, quint8 pin)
 {
-    sendControl(false);
-    endLoad();
-}
-
-void Ad983xProtocol::sendRegister(int registerNumber)
-{
-    const quint32 word = m_chip.registerWord(registerNumber);
     const quint16 address = FrequencyAddress[registerNumber & 1];
-    sendFrame(address | (word & HalfMask));
-    sendFrame(address | ((word >> HalfBits) & HalfMask));
+    sendFrame(address | (word & HalfMask), pin);
+    sendFrame(address | ((word >> HalfBits) & HalfMask), pin);
 }
 
-void Ad983xProtocol::sendControl(bool reset)
+void Ad983xProtocol::sendControl(bool transmitting, bool reset, quint8 pin)
 {
-    sendFrame(B28 | (m_chip.transmitting() ? 0 : FrequencySelect) | (reset ? ResetBit : 0));
+    sendFrame(B28 | (transmitting ? 0 : FrequencySelect) | (reset ? ResetBit : 0), pin);
 }
 
 // SCLK is high whenever FSYNC falls; data changes with SCLK's rise and is taken on its fall.
-void Ad983xProtocol::sendFrame(quint16 word)
+void Ad983xProtocol::sendFrame(quint16 word, quint8 pin)
 {
-    const quint8 pin = selectPin();
     const quint8 idle = SerialClock | FrameSync | pin;
-    if ((m_chip.PortShadow() & 0x0F) != idle)
-        writeLines(idle);
+    if (m_lines.lines() != idle)
+        m_lines.writeLines(idle);
     for (int bit = 15; bit >= 0; --bit) {
         const quint8 data = ((word >> bit) & 1u) ? SerialData : 0;
-        writeLines(SerialClock | data | pin);
-        writeLines(data | pin);
+        m_lines.writeLines(SerialClock | data | pin);
+        m_lines.writeLines(data | pin);
     }
-    writeLines(idle);
+    m_lines.writeLines(idle);
 }
 
-quint8 Ad983xProtocol::selectPin() const
+quint8 Ad983xProtocol::selectPin(bool transmitting) const
 {
-    return m_chip.model() == ChipModel::AD9834 && !m_chip.transmitting() ? SelectPin : 0;
+    return m_selectPin && !transmitting ? SelectPin : 0;
 }

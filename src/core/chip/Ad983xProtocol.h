@@ -12,15 +12,16 @@
 // unwired on a board, and the control word switches without a glitch; D3 still follows FSEL.
 class Ad983xProtocol : public LoadProtocol {
 public:
-    using LoadProtocol::LoadProtocol;
+    Ad983xProtocol(ProtocolLines &lines, const ChipModelRow &row);
 
-    void start() override;
-    void load(int registerNumber) override;
-    void switchTransmit() override;
+    Result start(const ChipOutputs &to) override;
+    Result step(const ChipOutputs &from, const ChipOutputs &to, const Reloads &reloads) override;
 
 private:
-    void sendRegister(int registerNumber);
-    void sendControl(bool reset);
-    void sendFrame(quint16 word);
-    quint8 selectPin() const;
+    void sendRegister(int registerNumber, quint32 word, quint8 pin);
+    void sendControl(bool transmitting, bool reset, quint8 pin);
+    void sendFrame(quint16 word, quint8 pin);
+    quint8 selectPin(bool transmitting) const;
+
+    bool m_selectPin;
 };

@@ -7,17 +7,15 @@
 // bits, least significant first, each taken on W_CLK's rising edge and made active together on
 // FQ_UD's: the 32-bit word, two control bits, power-down and five bits of phase. The chip has
 // one output, so only the register the output carries is loaded: Freq0 while transmitting,
-// Freq1 while receiving.
+// Freq1 while receiving; a step loads it once, and only when its word changes.
 class Ad985xProtocol : public LoadProtocol {
 public:
-    using LoadProtocol::LoadProtocol;
+    Ad985xProtocol(ProtocolLines &lines, const ChipModelRow &) : LoadProtocol(lines) {}
 
-    void start() override;
-    void load(int registerNumber) override;
-    void switchTransmit() override;
+    Result start(const ChipOutputs &to) override;
+    Result step(const ChipOutputs &from, const ChipOutputs &to, const Reloads &reloads) override;
 
 private:
-    int outputRegister() const;
-    void sendWord(quint32 word);
+    void sendWord(quint32 word, bool multiplied);
     void pulse(quint8 line);
 };

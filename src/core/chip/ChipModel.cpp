@@ -25,27 +25,46 @@ constexpr ChipModelRow Rows[] = {
      .caption = QLatin1String("AD9850"),
      .makeProtocol = makeLoadProtocol<Ad985xProtocol>,
      .fixedBits = 32,
-     .clocks = QuartzItself},
+     .clocks = QuartzItself,
+     .maxClock = 125000},
     {.model = ChipModel::AD9851,
      .settingValue = QLatin1String("AD9851"),
      .caption = QLatin1String("AD9851"),
      .makeProtocol = makeLoadProtocol<Ad985xProtocol>,
      .fixedBits = 32,
-     .clocks = QuartzOrTimesSix},
+     .clocks = QuartzOrTimesSix,
+     .maxClock = 180000},
     {.model = ChipModel::AD9833,
      .settingValue = QLatin1String("AD9833"),
-     .caption = QLatin1String("AD9833/AD9837"),
+     .caption = QLatin1String("AD9833"),
      .makeProtocol = makeLoadProtocol<Ad983xProtocol>,
-     .alsoNamed = QLatin1String("AD9837"),
      .fixedBits = 28,
-     .clocks = QuartzItself},
+     .clocks = QuartzItself,
+     .maxClock = 25000},
+    // The AD9833's and AD9834's slower twins: the same protocol, a lower clock.
+    {.model = ChipModel::AD9837,
+     .settingValue = QLatin1String("AD9837"),
+     .caption = QLatin1String("AD9837"),
+     .makeProtocol = makeLoadProtocol<Ad983xProtocol>,
+     .fixedBits = 28,
+     .clocks = QuartzItself,
+     .maxClock = 16000},
     {.model = ChipModel::AD9834,
      .settingValue = QLatin1String("AD9834"),
-     .caption = QLatin1String("AD9834/AD9838"),
+     .caption = QLatin1String("AD9834"),
      .makeProtocol = makeLoadProtocol<Ad983xProtocol>,
-     .alsoNamed = QLatin1String("AD9838"),
      .fixedBits = 28,
-     .clocks = QuartzItself},
+     .clocks = QuartzItself,
+     .maxClock = 75000,
+     .selectPin = true},
+    {.model = ChipModel::AD9838,
+     .settingValue = QLatin1String("AD9838"),
+     .caption = QLatin1String("AD9838"),
+     .makeProtocol = makeLoadProtocol<Ad983xProtocol>,
+     .fixedBits = 28,
+     .clocks = QuartzItself,
+     .maxClock = 16000,
+     .selectPin = true},
     // The crystal is its reference; its PLLs and dividers replace a DDS chip's clock and
     // accumulator, so those stay fixed.
     {.model = ChipModel::SI5351,
@@ -76,8 +95,7 @@ std::optional<ChipModel> chipModelNamed(QStringView settingValue)
 {
     const QStringView value = settingValue.trimmed();
     for (const ChipModelRow &row : Rows) {
-        if (value.compare(row.settingValue, Qt::CaseInsensitive) == 0 ||
-            (!row.alsoNamed.isEmpty() && value.compare(row.alsoNamed, Qt::CaseInsensitive) == 0))
+        if (value.compare(row.settingValue, Qt::CaseInsensitive) == 0)
             return row.model;
     }
     return std::nullopt;
@@ -107,4 +125,15 @@ QString quartzRefusal(ChipModel model, long double quartz)
     return QStringLiteral("The %1 takes a crystal of 10 to 40 MHz: enter the crystal's "
                           "frequency as Quartz, in kHz, as 25000 or 27000.")
         .arg(row.caption);
+}
+
+QString clockLimitRefusal(ChipModel model, long double clock)
+{
+    const ChipModelRow &row = chipModelRow(model);
+    if (row.maxClock <= 0 || clock <= row.maxClock)
+        return {};
+    return QStringLiteral("The %1 runs on a clock of at most %2 MHz: enter the frequency of its "
+                          "oscillator as Quartz, in kHz.")
+        .arg(row.caption)
+        .arg(QString::number(double(row.maxClock / 1000)));
 }

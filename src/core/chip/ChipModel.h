@@ -12,7 +12,7 @@
 
 // The chips QUILMO can drive. Classic is the two-register chip of the program's definition,
 // loaded with its own protocol; it is the default and stays byte for byte as it always was.
-enum class ChipModel { Classic, AD9850, AD9851, AD9833, AD9834, SI5351 };
+enum class ChipModel { Classic, AD9850, AD9851, AD9833, AD9837, AD9834, AD9838, SI5351 };
 
 // How the chip's clock is made from the quartz: divided or multiplied by the divider.
 enum class tDivMul : quint8 { Divide = 0, Multiply = 1 };
@@ -30,7 +30,6 @@ struct ChipModelRow {
     QLatin1String settingValue;     // CHIP Model= in the settings file; empty for Classic
     QLatin1String caption;          // the Configure page's "Chip" choice
     LoadProtocolMaker makeProtocol; // how its loads go out on D0 to D3, or its register writes
-    QLatin1String alsoNamed{};      // a second value read as the same model, or empty
     int fixedBits = 0;              // the accumulator the model has; 0: the Bits field decides
     // The clocks the model can make from the quartz; empty: any divider or multiplier.
     std::span<const ChipClock> clocks{};
@@ -40,6 +39,13 @@ struct ChipModelRow {
     // Its output range in kHz whatever the clock; both 0: a DDS chip's range, from its clock.
     long double minOutput = 0;
     long double maxOutput = 0;
+    // The highest clock (kHz) its data sheet allows, multiplier included; 0: no limit known.
+    long double maxClock = 0;
+    // The AD9834's FSELECT pin on D3 follows the register on the output.
+    bool selectPin = false;
+
+    // Whether it takes its words over data lines, which can carry a keying line beside them.
+    bool hasDataLines() const { return !takesRegisters; }
 };
 
 std::span<const ChipModelRow> chipModels();
@@ -51,6 +57,7 @@ std::optional<ChipModel> chipModelNamed(QStringView settingValue);
 // Why the model cannot be clocked so, for the user, naming the settings it takes; empty when
 // it can.
 QString clockRefusal(ChipModel model, tDivMul divMul, qint32 divider);
-// Why a clock chip cannot take this Quartz (kHz) as its crystal, for the user; empty when it
-// can, and always for a DDS chip.
+// Why a clock chip cannot take this Quartz (kHz) as its crystal, or a DDS chip this clock (kHz),
+// for the user; empty when it can.
 QString quartzRefusal(ChipModel model, long double quartz);
+QString clockLimitRefusal(ChipModel model, long double clock);

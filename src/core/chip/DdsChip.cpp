@@ -1,37 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/chip/DdsChip.h"
 
+#include "core/chip/ClassicProtocol.h"
 #include "core/chip/FrequencyFormat.h"
 #include "core/chip/LoadProtocol.h"
 #include "core/chip/PortOutput.h"
 #include "core/chip/si5351/Si5351Loader.h"
-#include "core/files/SettingsTable.h"
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 #include <utility>
 
 namespace {
 
 constexpr long double MinimumBandWidth = 0.001L;
-constexpr long double HardwareMaxFactor = 0.4L;
-
-long double clockOf(long double quartz, tDivMul divMul, qint32 divider)
-{
-    return divMul == tDivMul::Divide ? quartz / divider : quartz * divider;
-}
-
-enum PortLine : quint8 { SerialClock = 0, SerialData = 1, LoadStrobe = 2, RegisterSelect = 3 };
 
 } // namespace
 
 TDdsChip::TDdsChip(QChar decimalSeparator, PortOutput *output, QObject *owner)
-    : QObject(owner), m_output(output), m_decimalSeparator(decimalSeparator),
-      m_protocol(chipModelRow(ChipModel::Classic).makeProtocol(*this)),
-      m_crystalLoad(Settings::CrystalLoad.defaultValue)
+    : QObject(owner), m_output(output), m_decimalSeparator(decimalSeparator), m_lines(output),
+      m_protocol(
+          chipModelRow(ChipModel::Classic).makeProtocol(m_lines, chipModelRow(ChipModel::Classic)))
 {
     setObjectName(QStringLiteral("DdsChip"));
+    if (m_output)
+        m_replacements = m_output->replacements();
     Recalculate();
     SetUserLimits(m_hardwareMin, m_hardwareMax);
     SetFrequency1(m_hardwareMin);
@@ -42,380 +35,387 @@ TDdsChip::~TDdsChip() = default;
 
 void TDdsChip::SetLptPort(int portNumber)
 {
-    switch (portNumber) {
-    case 1:
-        m_portAddress = Lpt1Address;
-        break;
-    case 2:
-        m_portAddress = Lpt2Address;
-        break;
-    default:
-        m_portAddress = 0;
+    endTransmit();
+    m_lines.choose(portNumber);
+    if (!m_lines.chosen())
+        return;
+    if (m_protocol->startsOnPortChoice()) {
+        startProtocol();
+    } else if (m_lines.carriesKeyingLine()) {
+        // The line's level reaches a new port at once, not with the first load.
+        m_lines.writeByte(m_lines.shadow());
+        m_lines.endLoad();
     }
-    m_portIndex = m_portAddress != 0 ? static_cast<qint16>(portNumber) : 0;
-    m_linesDriven = false;
-    if (m_portIndex <= 0)
-        return;
-    if (m_protocol->startsOnPortChoice())
-        m_protocol->start();
-    else if (m_keyingBit != 0)
-        driveKeyingLine(m_keyed);
-}
-
-bool TDdsChip::setModel(ChipModel model)
-{
-    if (model == m_model)
-        return true;
-    if (!clockRefusal(model, m_divMul, m_divider).isEmpty())
-        return false;
-    const std::pair range = chipRange(model, m_quartz, m_divMul, m_divider, m_bits);
-    if (!m_plans.refusal(range.first, range.second).isEmpty())
-        return false;
-    changeModel(model, [this, range] {
-        const qint32 bits = wordBits(m_bits);
-        if (bits == m_bits && range == std::pair(m_chipMin, m_chipMax))
-            return;
-        storeBits(bits);
-        Recalculate();
-    });
-    return true;
-}
-
-template <typename Reconfigure> void TDdsChip::changeModel(ChipModel model, Reconfigure reconfigure)
-{
-    m_model = model;
-    m_protocol = chipModelRow(model).makeProtocol(*this);
-    emit modelChanged(model);
-    ++m_loadBatches;
-    reconfigure();
-    if (--m_loadBatches == 0)
-        m_loadWaiting[0] = m_loadWaiting[1] = false;
-    if (m_portIndex > 0)
-        m_protocol->start();
-}
-
-void TDdsChip::setTransmitting(bool transmitting)
-{
-    if (transmitting == m_transmitting)
-        return;
-    if (!transmitting)
-        driveKeyingLine(false);
-    m_transmitting = transmitting;
-    m_protocol->switchTransmit();
-    if (transmitting)
-        driveKeyingLine(true);
-    emit transmittingChanged(transmitting);
-}
-
-void TDdsChip::setKeyingBit(int bit)
-{
-    const int keyingBit = bit >= 4 && bit <= 7 ? bit : 0;
-    if (keyingBit == m_keyingBit)
-        return;
-    const quint8 oldLine = m_keyingBit != 0 ? quint8(1u << m_keyingBit) : 0;
-    m_keyingBit = keyingBit;
-    m_keyed = m_transmitting;
-    if (m_output)
-        m_output->setKeyingBit(keyingBit);
-    if (m_portIndex > 0 && m_linesDriven && hasDataLines()) {
-        WritePortByte(m_portShadow & ~oldLine);
-        endPortLoad();
-    }
-}
-
-void TDdsChip::driveKeyingLine(bool high)
-{
-    m_keyed = high;
-    if (m_keyingBit == 0 || m_portIndex <= 0 || !hasDataLines())
-        return;
-    WritePortByte(m_portShadow);
-    endPortLoad();
-}
-
-bool TDdsChip::hasDataLines() const
-{
-    return !chipModelRow(m_model).takesRegisters;
-}
-
-void TDdsChip::setCrystalLoad(int pf)
-{
-    if (pf == m_crystalLoad || !Si5351Setup::validLoadCapacitance(pf))
-        return;
-    m_crystalLoad = pf;
-    if (!hasDataLines())
-        LoadFrequency(1);
-}
-
-bool TDdsChip::writeRegisters(const QList<I2cWrite> &writes)
-{
-    if (m_portIndex <= 0 || !m_output)
-        return true;
-    return m_output->writeRegisters(m_portAddress, writes);
+    followReplacedDevice();
 }
 
 void TDdsChip::WritePortByte(quint8 value)
 {
-    if (m_portIndex <= 0)
-        return;
-    if (m_keyingBit != 0) {
-        const quint8 line = quint8(1u << m_keyingBit);
-        value = m_keyed ? (value | line) : (value & ~line);
-    }
-    m_portShadow = value;
-    m_linesDriven = true;
-    if (m_output)
-        m_output->writeByte(m_portAddress, value);
+    m_lines.writeByte(value);
 }
 
 void TDdsChip::SetPortBit(quint8 bitNumber)
 {
-    if (m_portIndex > 0 && bitNumber <= 7)
-        WritePortByte(m_portShadow | (1u << bitNumber));
+    m_lines.setBit(bitNumber);
 }
 
 void TDdsChip::ClearPortBit(quint8 bitNumber)
 {
-    if (m_portIndex > 0 && bitNumber <= 7)
-        WritePortByte(m_portShadow & ~(1u << bitNumber));
+    m_lines.clearBit(bitNumber);
 }
 
 void TDdsChip::ShiftOutWord(int registerNumber, qint32 word, qint16 count)
 {
-    if (count > 32)
-        count = 32;
-    if (registerNumber % 2 != 0)
-        SetPortBit(RegisterSelect);
-    else
-        ClearPortBit(RegisterSelect);
-    ClearPortBit(SerialClock);
-    ClearPortBit(LoadStrobe);
-    const auto bits = static_cast<quint32>(word);
-    for (int bit = count - 1; bit >= 0; --bit) {
-        if ((bits >> bit) & 1u)
-            SetPortBit(SerialData);
-        else
-            ClearPortBit(SerialData);
-        SetPortBit(SerialClock);
-        ClearPortBit(SerialClock);
-    }
-    SetPortBit(LoadStrobe);
-    ClearPortBit(LoadStrobe);
-    endPortLoad();
-}
-
-void TDdsChip::endPortLoad()
-{
-    if (m_portIndex > 0 && m_output)
-        m_output->endLoad(m_portAddress);
+    ClassicProtocol::shiftOutWord(m_lines, registerNumber, word, count);
 }
 
 void TDdsChip::SetQuartz(long double value)
 {
-    storeQuartz(value);
+    m_config.quartz = Limit(value, QuartzMin, QuartzMax);
+    emit quartzChanged(m_config.quartz);
     Recalculate();
-}
-
-void TDdsChip::storeQuartz(long double value)
-{
-    m_quartz = Limit(value, QuartzMin, QuartzMax);
-    emit quartzChanged(m_quartz);
 }
 
 bool TDdsChip::SetDivMul(tDivMul value)
 {
-    if (value == m_divMul)
+    if (value == m_config.divMul)
         return true;
-    if (!clockRefusal(m_model, value, m_divider).isEmpty())
+    if (!clockRefusal(m_config.model, value, m_config.divider).isEmpty())
         return false;
-    m_divMul = value;
+    m_config.divMul = value;
     Recalculate();
     return true;
 }
 
 bool TDdsChip::SetDivider(qint32 value)
 {
-    if (!clockRefusal(m_model, m_divMul, std::clamp<qint32>(value, MinDivider, MaxDivider))
-             .isEmpty())
+    const qint32 divider = std::clamp<qint32>(value, MinDivider, MaxDivider);
+    if (!clockRefusal(m_config.model, m_config.divMul, divider).isEmpty())
         return false;
-    storeDivider(value);
+    m_config.divider = divider;
+    emit dividerChanged(divider);
     Recalculate();
     return true;
 }
 
-void TDdsChip::storeDivider(qint32 value)
-{
-    m_divider = std::clamp<qint32>(value, MinDivider, MaxDivider);
-    emit dividerChanged(m_divider);
-}
-
 void TDdsChip::SetBits(qint32 value)
 {
-    storeBits(value);
+    ChipConfiguration configuration = m_config;
+    configuration.bits = value;
+    m_config.bits = configuration.held().bits;
+    emit bitsChanged(m_config.bits);
     Recalculate();
 }
 
-qint32 TDdsChip::wordBits(qint32 bits) const
+bool TDdsChip::setPlans(const FrequencyPlans &plans)
 {
-    const int fixedBits = chipModelRow(m_model).fixedBits;
-    return fixedBits != 0 ? fixedBits : bits;
+    if (plans == m_config.plans)
+        return true;
+    ChipConfiguration configuration = m_config;
+    configuration.plans = plans;
+    const auto [chipMin, chipMax] = configuration.chipRange();
+    if (!plans.refusal(chipMin, chipMax).isEmpty())
+        return false;
+    m_config.plans = plans;
+    emit plansChanged(plans);
+    Recalculate();
+    return true;
 }
 
-void TDdsChip::storeBits(qint32 value)
+// The clock, the hardware range in dial terms and the tuning words' scale.
+void TDdsChip::storeConfiguration(const ChipConfiguration &configuration)
 {
-    m_bits = static_cast<qint16>(std::clamp<qint32>(wordBits(value), 1, 32));
-    emit bitsChanged(m_bits);
+    m_config = configuration.held();
+    m_clock = m_config.clock();
+    // Exactly 2^Bits: the tuning words' ties to even depend on it.
+    m_twoPowBits = std::ldexp(1.0L, m_config.bits);
+    emit clockChanged(m_clock);
+    const auto [chipMin, chipMax] = m_config.chipRange();
+    const DialRange dial = m_config.plans.dialRange(chipMin, chipMax);
+    m_hardwareMin = dial.minimum;
+    m_hardwareMax = dial.maximum;
+    emit hardwareLimitsChanged(m_hardwareMin, m_hardwareMax);
 }
 
 void TDdsChip::Recalculate()
 {
-    m_clock = clockOf(m_quartz, m_divMul, m_divider);
-    // Exactly 2^Bits: the tuning words' ties to even depend on it.
-    m_twoPowBits = std::ldexp(1.0L, m_bits);
-    emit clockChanged(m_clock);
-    std::tie(m_chipMin, m_chipMax) = chipRange(m_model, m_quartz, m_divMul, m_divider, m_bits);
-    const DialRange dial = m_plans.dialRange(m_chipMin, m_chipMax);
-    m_hardwareMin = dial.minimum;
-    m_hardwareMax = dial.maximum;
-    emit hardwareLimitsChanged(m_hardwareMin, m_hardwareMax);
+    storeConfiguration(m_config);
     SetUserLimits(m_hardwareMin, m_hardwareMax);
 }
 
-void TDdsChip::SetUserLimits(long double minimum, long double maximum)
+std::pair<long double, long double> TDdsChip::band(long double minimum, long double maximum) const
 {
     if (minimum > maximum)
         std::swap(minimum, maximum);
     if (!(maximum > minimum + MinimumBandWidth))
         maximum = minimum + MinimumBandWidth;
-    m_userMin = Limit(minimum, m_hardwareMin, m_hardwareMax);
-    m_userMax = Limit(maximum, m_hardwareMin, m_hardwareMax);
+    return {Limit(minimum, m_hardwareMin, m_hardwareMax),
+            Limit(maximum, m_hardwareMin, m_hardwareMax)};
+}
+
+// The frequencies are brought into the band at once but loaded only below, each by its setter,
+// so that a listener's own tuning of Freq1 loads Freq1 alone.
+void TDdsChip::SetUserLimits(long double minimum, long double maximum)
+{
+    std::tie(m_state.userMin, m_state.userMax) = band(minimum, maximum);
+    m_state.frequency1 = Limit(m_state.frequency1, m_state.userMin, m_state.userMax);
+    m_state.frequency0 = Limit(m_state.frequency0, m_state.userMin, m_state.userMax);
+    emit bandChanged(m_state.userMin, m_state.userMax);
     DoUserMinMaxChange();
     // Read only now: a listener to the band may have moved Frequency1.
-    SetFrequency1(Limit(m_frequency1, m_userMin, m_userMax));
-    SetFrequency0(Limit(m_frequency0, m_userMin, m_userMax));
+    SetFrequency1(Limit(m_state.frequency1, m_state.userMin, m_state.userMax));
+    SetFrequency0(Limit(m_state.frequency0, m_state.userMin, m_state.userMax));
 }
 
 void TDdsChip::DoUserMinMaxChange()
 {
-    emit bandChanged(m_userMin, m_userMax);
+    emit userMinMaxChange();
 }
 
 void TDdsChip::SetFrequency1(long double value)
 {
-    m_frequency1 = Limit(value, m_userMin, m_userMax);
-    LoadFrequency(1);
-    emit frequency1Changed(m_frequency1);
+    TuningState next = m_state;
+    next.frequency1 = value;
+    step(next, {.frequency1 = true, .frequency0 = false, .first = 1});
 }
 
 void TDdsChip::SetFrequency0(long double value)
 {
-    m_frequency0 = Limit(value, m_userMin, m_userMax);
-    LoadFrequency(0);
-    emit frequency0Changed(m_frequency0);
+    TuningState next = m_state;
+    next.frequency0 = value;
+    step(next, {.frequency1 = false, .frequency0 = true, .first = 0});
 }
 
-bool TDdsChip::setPlans(const FrequencyPlans &plans)
+bool TDdsChip::configure(const ChipConfiguration &configuration, std::optional<TuningState> tuning)
 {
-    if (plans == m_plans)
+    const ChipConfiguration held = configuration.held();
+    if (!clockRefusal(held.model, held.divMul, held.divider).isEmpty())
+        return false;
+    const auto [chipMin, chipMax] = held.chipRange();
+    if (!held.plans.refusal(chipMin, chipMax).isEmpty())
+        return false;
+
+    const bool newModel = held.model != m_config.model;
+    if (newModel)
+        endTransmit();
+    const FrequencyPlans oldPlans = m_config.plans;
+    storeConfiguration(held);
+    if (newModel)
+        emit modelChanged(held.model);
+    emit quartzChanged(m_config.quartz);
+    emit bitsChanged(m_config.bits);
+    emit dividerChanged(m_config.divider);
+    if (m_config.plans != oldPlans)
+        emit plansChanged(m_config.plans);
+
+    // Without a tuning to keep, the band opens to the new range with Freq1 at its bottom.
+    const TuningState next = tuning.value_or(TuningState{
+        m_hardwareMin, m_hardwareMax, m_hardwareMin, m_state.frequency0, m_state.transmitting});
+    if (!newModel) {
+        step(next, Reloads::both());
         return true;
-    if (!plans.refusal(m_chipMin, m_chipMax).isEmpty())
-        return false;
-    storePlans(plans);
-    Recalculate();
-    return true;
-}
-
-bool TDdsChip::setClockAndPlans(long double quartz, qint32 bits, tDivMul divMul, qint32 divider,
-                                const FrequencyPlans &plans)
-{
-    return setChip(m_model, quartz, bits, divMul, divider, plans);
-}
-
-bool TDdsChip::setChip(ChipModel model, long double quartz, qint32 bits, tDivMul divMul,
-                       qint32 divider, const FrequencyPlans &plans)
-{
-    if (!clockRefusal(model, divMul, std::clamp<qint32>(divider, MinDivider, MaxDivider)).isEmpty())
-        return false;
-    const int fixedBits = chipModelRow(model).fixedBits;
-    const qint32 accumulatorBits = fixedBits != 0 ? fixedBits : bits;
-    const auto [chipMin, chipMax] = chipRange(model, quartz, divMul, divider, accumulatorBits);
-    if (!plans.refusal(chipMin, chipMax).isEmpty())
-        return false;
-    const auto reconfigure = [&] { storeClockAndPlans(quartz, bits, divMul, divider, plans); };
-    if (model != m_model)
-        changeModel(model, reconfigure);
-    else
-        reconfigure();
-    return true;
-}
-
-void TDdsChip::storeClockAndPlans(long double quartz, qint32 bits, tDivMul divMul, qint32 divider,
-                                  const FrequencyPlans &plans)
-{
-    storeQuartz(quartz);
-    storeBits(bits);
-    m_divMul = divMul;
-    storeDivider(divider);
-    if (plans != m_plans)
-        storePlans(plans);
-    Recalculate();
-}
-
-void TDdsChip::storePlans(const FrequencyPlans &plans)
-{
-    m_plans = plans;
-    emit plansChanged(m_plans);
-}
-
-TDdsChip::LoadBatch::LoadBatch(TDdsChip &chip) : m_chip(chip)
-{
-    ++m_chip.m_loadBatches;
-}
-
-TDdsChip::LoadBatch::~LoadBatch()
-{
-    if (--m_chip.m_loadBatches > 0)
-        return;
-    for (int registerNumber : {1, 0}) {
-        if (std::exchange(m_chip.m_loadWaiting[registerNumber], false))
-            m_chip.LoadFrequency(registerNumber);
     }
+    const ChipModelRow &row = chipModelRow(held.model);
+    m_protocol = row.makeProtocol(m_lines, row);
+    m_lines.setDataLines(row.hasDataLines());
+    const TuningState from = m_state;
+    // A new chip starts receiving, whatever the old one did.
+    m_state = clampedTuning(next);
+    m_state.transmitting = false;
+    if (m_lines.chosen())
+        startProtocol();
+    else
+        m_loaded = outputs();
+    emitTuning(from, Reloads::both());
+    followReplacedDevice();
+    return true;
 }
 
-std::pair<long double, long double> TDdsChip::chipRange(ChipModel model, long double quartz,
-                                                        tDivMul divMul, qint32 divider, qint32 bits)
+void TDdsChip::setCrystalLoad(int pf)
 {
-    const ChipModelRow &row = chipModelRow(model);
-    if (row.maxOutput > 0)
-        return {row.minOutput, row.maxOutput};
-    const long double clock = clockOf(Limit(quartz, QuartzMin, QuartzMax), divMul,
-                                      std::clamp<qint32>(divider, MinDivider, MaxDivider));
-    return {clock / std::ldexp(1.0L, std::clamp<qint32>(bits, 1, 32)), clock * HardwareMaxFactor};
+    if (pf == m_config.crystalLoad || !Si5351Setup::validLoadCapacitance(pf))
+        return;
+    m_config.crystalLoad = pf;
+    if (!modelHasDataLines())
+        step(m_state, {});
+}
+
+void TDdsChip::tune(const TuningState &next, const Reloads &reloads)
+{
+    step(next, reloads);
+}
+
+TuningState TDdsChip::clampedTuning(const TuningState &next) const
+{
+    TuningState state;
+    // The band held stays as it is: clamped again, a degenerate one might move.
+    if (next.userMin == m_state.userMin && next.userMax == m_state.userMax)
+        std::tie(state.userMin, state.userMax) = std::pair(m_state.userMin, m_state.userMax);
+    else
+        std::tie(state.userMin, state.userMax) = band(next.userMin, next.userMax);
+    state.frequency1 = Limit(next.frequency1, state.userMin, state.userMax);
+    state.frequency0 = Limit(next.frequency0, state.userMin, state.userMax);
+    state.transmitting = next.transmitting && !m_transmitterClosed;
+    return state;
+}
+
+void TDdsChip::step(const TuningState &next, Reloads reloads)
+{
+    const TuningState from = m_state;
+    const TuningState to = clampedTuning(next);
+    const bool keyFalls = from.transmitting && !to.transmitting;
+    const bool keyRises = !from.transmitting && to.transmitting;
+    if (keyFalls)
+        m_lines.setKeyed(false);
+    m_state = to;
+    reloads.frequency1 = reloads.frequency1 || to.frequency1 != from.frequency1;
+    reloads.frequency0 = reloads.frequency0 || to.frequency0 != from.frequency0;
+    load(reloads);
+    if (keyRises && m_inStep)
+        m_lines.setKeyed(true);
+    emitTuning(from, reloads);
+    followReplacedDevice();
+}
+
+void TDdsChip::emitTuning(const TuningState &from, const Reloads &reloads)
+{
+    if (m_state.userMin != from.userMin || m_state.userMax != from.userMax)
+        emit bandChanged(m_state.userMin, m_state.userMax);
+    if (reloads.frequency1)
+        emit frequency1Changed(m_state.frequency1);
+    if (reloads.frequency0)
+        emit frequency0Changed(m_state.frequency0);
+    if (m_state.transmitting != from.transmitting)
+        emit transmittingChanged(m_state.transmitting);
+}
+
+void TDdsChip::load(const Reloads &reloads)
+{
+    const ChipOutputs next = outputs();
+    if (!m_lines.chosen()) {
+        m_loaded = next;
+        return;
+    }
+    if (const QString why = m_config.loadRefusal(); !why.isEmpty()) {
+        takeResult(next, why, true);
+        return;
+    }
+    const LoadProtocol::Result result = m_protocol->step(m_loaded, next, reloads);
+    takeResult(next, result.refusal, result.reached);
+}
+
+void TDdsChip::startProtocol()
+{
+    const ChipOutputs next = outputs();
+    if (const QString why = m_config.loadRefusal(); !why.isEmpty()) {
+        takeResult(next, why, true);
+        return;
+    }
+    const LoadProtocol::Result result = m_protocol->start(next);
+    takeResult(next, result.refusal, result.reached);
+}
+
+// A refusal leaves the chip as it was, and is told once however often it comes again.
+void TDdsChip::takeResult(const ChipOutputs &outputs, const QString &refusal, bool reached)
+{
+    if (!refusal.isEmpty()) {
+        m_inStep = false;
+        if (refusal != m_toldRefusal) {
+            m_toldRefusal = refusal;
+            emit loadRefused(refusal);
+        }
+        return;
+    }
+    m_loaded = outputs;
+    m_inStep = reached;
+    if (reached)
+        m_toldRefusal.clear();
+}
+
+ChipOutputs TDdsChip::outputs() const
+{
+    ChipOutputs outputs;
+    for (int registerNumber : {0, 1}) {
+        outputs.frequencies[registerNumber] = chipFrequency(registerNumber);
+        outputs.words[registerNumber] =
+            static_cast<quint32>(tuningWord(outputs.frequencies[registerNumber]));
+    }
+    outputs.transmitting = m_state.transmitting;
+    outputs.bits = m_config.bits;
+    outputs.referenceMultiplier =
+        m_config.model == ChipModel::AD9851 && m_config.divMul == tDivMul::Multiply;
+    outputs.crystal = m_config.quartz;
+    outputs.crystalLoad = m_config.crystalLoad;
+    return outputs;
+}
+
+bool TDdsChip::setTransmitting(bool transmitting)
+{
+    if (transmitting && m_transmitterClosed)
+        return false;
+    if (transmitting == m_state.transmitting)
+        return true;
+    TuningState next = m_state;
+    next.transmitting = transmitting;
+    step(next, {});
+    return m_state.transmitting == transmitting;
+}
+
+void TDdsChip::closeTransmitter()
+{
+    m_transmitterClosed = true;
+    endTransmit();
+}
+
+void TDdsChip::reopenTransmitter()
+{
+    m_transmitterClosed = false;
+}
+
+void TDdsChip::endTransmit()
+{
+    if (!m_state.transmitting)
+        return;
+    TuningState next = m_state;
+    next.transmitting = false;
+    step(next, {});
+}
+
+void TDdsChip::followReplacedDevice()
+{
+    if (!m_output)
+        return;
+    const quint64 replacements = m_output->replacements();
+    if (replacements == m_replacements)
+        return;
+    m_replacements = replacements;
+    endTransmit();
+}
+
+void TDdsChip::setKeyingBit(int bit)
+{
+    const int keyingBit = bit >= 4 && bit <= 7 ? bit : 0;
+    if (keyingBit == m_lines.keyingBit())
+        return;
+    endTransmit();
+    m_lines.setKeyingBit(keyingBit);
 }
 
 long double TDdsChip::chipFrequency(int registerNumber) const
 {
-    const long double dial = registerNumber == 1 ? m_frequency1 : m_frequency0;
-    return m_plans.of(registerNumber).toChip(dial);
+    return m_config.plans.of(registerNumber).toChip(m_state.frequency(registerNumber));
 }
 
-quint32 TDdsChip::registerWord(int registerNumber) const
+long double TDdsChip::outputChipFrequency() const
 {
-    return static_cast<quint32>(tuningWord(chipFrequency(registerNumber)));
+    const bool twoOutputs = chipModelRow(m_config.model).takesRegisters;
+    return chipFrequency(transmitting() && !twoOutputs ? 0 : 1);
 }
 
 qint32 TDdsChip::tuningWord(long double frequency) const
 {
     const long double cycles = (frequency / m_clock) * m_twoPowBits;
     return static_cast<qint32>(std::llrint(cycles)); // nearest, ties to even
-}
-
-void TDdsChip::LoadFrequency(int registerNumber)
-{
-    if (m_loadBatches > 0) {
-        m_loadWaiting[registerNumber] = true;
-        return;
-    }
-    m_protocol->load(registerNumber);
 }
 
 long double TDdsChip::Limit(long double value, long double low, long double high)

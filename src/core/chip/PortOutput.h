@@ -19,12 +19,20 @@ public:
     // the protocol's lines makes room for it.
     virtual void setKeyingBit(int bit) { Q_UNUSED(bit); }
     // A clock chip's register writes, in order, as one load. False when they did not all reach
-    // the chip the earlier writes went to (another device stands in now): the next writes must
-    // set the chip up wholly.
+    // the chip: the next writes must set it up wholly.
     virtual bool writeRegisters(quint16 address, const QList<I2cWrite> &writes)
     {
         Q_UNUSED(address);
         Q_UNUSED(writes);
         return false;
     }
+    // How many consecutive registers one of those writes reaches at most.
+    virtual int registersPerTransfer(quint16 address) const
+    {
+        Q_UNUSED(address);
+        return I2cWrite::MaxBlock;
+    }
+    // How many devices were given up so far (failed, or unsuited to the chip): a transmit on
+    // one ends.
+    virtual quint64 replacements() const { return 0; }
 };

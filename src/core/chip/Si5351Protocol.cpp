@@ -1,40 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/chip/Si5351Protocol.h"
 
-#include "core/chip/DdsChip.h"
-
-// The chip on a port just chosen may hold anything: it is set up wholly.
-void Si5351Protocol::start()
+LoadProtocol::Result Si5351Protocol::start(const ChipOutputs &to)
 {
     m_loader.forget();
-    send();
+    return send(to);
 }
 
-void Si5351Protocol::load(int registerNumber)
+LoadProtocol::Result Si5351Protocol::step(const ChipOutputs &, const ChipOutputs &to,
+                                          const Reloads &)
 {
-    Q_UNUSED(registerNumber);
-    send();
+    return send(to);
 }
 
-// Writes that did not reach the chip leave the device that stands in now knowing nothing: it
-// gets the whole setup at once.
-void Si5351Protocol::send()
-{
-    const std::optional<QList<I2cWrite>> writes = writesNow();
-    if (!writes || writes->isEmpty() || m_chip.writeRegisters(*writes))
-        return;
-    m_loader.forget();
-    if (const std::optional<QList<I2cWrite>> again = writesNow())
-        m_chip.writeRegisters(*again);
-}
-
-// Quartz out of the crystal's range makes nothing: the chip keeps what it has.
-std::optional<QList<I2cWrite>> Si5351Protocol::writesNow()
+LoadProtocol::Result Si5351Protocol::send(const ChipOutputs &to)
 {
     Si5351Setup setup = m_loader.setup();
-    setup.crystal = m_chip.Quartz() * 1000;
-    setup.loadCapacitance = m_chip.crystalLoad();
+    setup.crystal = to.crystal * 1000;
+    setup.loadCapacitance = to.crystalLoad;
     m_loader.setSetup(setup);
-    QString problem;
-    return m_loader.load(m_chip.chipFrequency(1) * 1000, m_chip.chipFrequency(0) * 1000, problem);
+    Result result;
+    const std::optional<QList<I2cWrite>> writes =
+        m_loader.load(to.frequencies[1] * 1000, to.frequencies[0] * 1000, result.refusal,
+                      m_lines.registersPerTransfer());
+    if (!writes || writes->isEmpty() || m_lines.writeRegisters(*writes))
+        return result;
+    m_loader.forget();
+    result.reached = false;
+    return result;
 }

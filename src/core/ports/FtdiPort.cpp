@@ -133,9 +133,11 @@ bool FtdiPort::flush()
     return false;
 }
 
+// A line once keying stays an output, held low: as an input its pull-up would raise it, and a
+// PTT input may still be wired to it.
 void FtdiPort::setKeyingBit(int bit)
 {
-    const quint8 outputs = DataLines | (bit != 0 ? quint8(1u << bit) : 0);
+    const quint8 outputs = m_outputs | (bit != 0 ? quint8(1u << bit) : 0);
     if (outputs == m_outputs)
         return;
     flush();

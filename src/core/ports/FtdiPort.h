@@ -11,8 +11,8 @@ class FtdiBus;
 struct FtdiAddress;
 
 // An FTDI USB adapter in asynchronous bit-bang mode: the data lines D0 to D3 are the
-// adapter's bits 0 to 3, the keying line, if any, its bit of the same number, and a whole load
-// goes out in one write at its end.
+// adapter's bits 0 to 3, the keying line, and every line that keyed before, its bit of the same
+// number, and a whole load goes out in one write at its end.
 class FtdiPort : public PortDevice {
 public:
     // The adapter's bit-bang rate, set as a baud rate. libftdi programs 4 times this in

@@ -23,6 +23,7 @@ public:
     bool write(quint8 value) override;
     bool flush() override { return true; }
     void setKeyingBit(int bit) override { m_keyingBit = bit; }
+    bool carriesKeyingLine() const override { return m_address.keyingLine.has_value(); }
     QString description() const override;
     QString error() const override { return m_lastError; }
 

@@ -87,7 +87,12 @@ I2cPort::~I2cPort() = default;
 
 QString I2cPort::description() const
 {
-    return QStringLiteral("%1, the chip answered").arg(m_address.text());
+    return m_address.text();
+}
+
+QString I2cPort::state() const
+{
+    return QStringLiteral("the chip answered");
 }
 
 bool I2cPort::write(quint8 value)
@@ -108,7 +113,7 @@ bool I2cPort::writeRegisters(const QList<I2cWrite> &writes)
             const int error = part.size() == 1 ? m_bus->writeByte(reg, quint8(part[0]))
                                                : m_bus->writeBlock(reg, part);
             if (error != 0) {
-                m_error = QStringLiteral("%1 at register %2").arg(systemErrorText(error)).arg(reg);
+                m_error = QStringLiteral("%1 (register %2)").arg(systemErrorText(error)).arg(reg);
                 return false;
             }
         }

@@ -20,12 +20,15 @@ public:
 
     // Stops at the first transfer that fails; error() then says why.
     bool writeRegisters(const QList<I2cWrite> &writes) override;
+    // An adapter without I2C block writes takes one register a transfer.
+    int registersPerTransfer() const override { return m_blocks ? I2cWrite::MaxBlock : 1; }
     bool hasDataLines() const override { return false; }
     RegisterDevice *registerDevice() override { return this; }
     bool write(quint8 value) override;
     bool flush() override { return true; }
-    // The device answered when it was opened, or it would not be open.
     QString description() const override;
+    // The device answered when it was opened, or it would not be open.
+    QString state() const override;
     QString error() const override { return m_error; }
 
 private:

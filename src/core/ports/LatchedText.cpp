@@ -98,8 +98,10 @@ QString latchedText(const SimulatedChip &simulation, ChipModel model, long doubl
     case ChipModel::AD9851:
         return ad985x(simulation.ad985x(), clock, decimalSeparator);
     case ChipModel::AD9833:
+    case ChipModel::AD9837:
         return ad983x(simulation.ad9833(), clock, decimalSeparator);
     case ChipModel::AD9834:
+    case ChipModel::AD9838:
         return ad983x(simulation.ad9834(), clock, decimalSeparator);
     case ChipModel::SI5351:
         return si5351(simulation, clock, decimalSeparator);

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ports/LptPorts.h"
 
-#include "core/chip/DdsChip.h"
+#include "core/chip/PortLines.h"
 #include "core/files/SettingsTable.h"
 #include "core/ports/PortProblem.h"
 #include "core/ports/SimulatedChip.h"
+
+#include <utility>
 
 static_assert(std::size(Settings::LptDevice) == LptPorts::Count);
 
@@ -14,7 +16,11 @@ LptPorts::LptPorts(DeviceOpener opener) : m_opener(std::move(opener))
         entry(port)->name = defaultDeviceName(port);
 }
 
-LptPorts::~LptPorts() = default;
+LptPorts::~LptPorts()
+{
+    for (Entry &e : m_entries)
+        release(e);
+}
 
 QString LptPorts::defaultDeviceName(int portNumber)
 {
@@ -28,7 +34,7 @@ void LptPorts::setDeviceName(int portNumber, const QString &name)
     if (!e || e->name == name)
         return;
     e->name = name;
-    e->device.reset();
+    release(*e);
     e->note.clear();
     e->load.clear();
 }
@@ -47,7 +53,7 @@ void LptPorts::open(int portNumber)
     // The simulated chip stands in for a device that failed or could not be opened: choosing
     // the port again tries the device again, which may have been plugged back in.
     if (e->device && !e->note.isEmpty()) {
-        e->device.reset();
+        release(*e);
         e->note.clear();
         e->load.clear();
     }
@@ -61,9 +67,18 @@ QString LptPorts::describe(int portNumber) const
         return {};
     if (!e->device)
         return QStringLiteral("%1 (not used yet)").arg(e->name);
-    if (e->note.isEmpty())
-        return e->device->description();
+    if (e->note.isEmpty()) {
+        const QString state = e->device->state();
+        return state.isEmpty() ? e->device->description()
+                               : QStringLiteral("%1, %2").arg(e->device->description(), state);
+    }
     return QStringLiteral("%1 (%2)").arg(e->device->description(), e->note);
+}
+
+bool LptPorts::carriesKeyingLine(int portNumber) const
+{
+    const Entry *e = entry(portNumber);
+    return e && (!e->device || e->device->carriesKeyingLine());
 }
 
 const SimulatedChip *LptPorts::simulation(int portNumber) const
@@ -82,6 +97,8 @@ void LptPorts::writeByte(quint16 address, quint8 value)
         replaceUnsuited(*e);
     else if (!e->device->write(value))
         replaceAfterFailure(*e);
+    else
+        e->lines = value;
 }
 
 bool LptPorts::writeRegisters(quint16 address, const QList<I2cWrite> &writes)
@@ -92,13 +109,27 @@ bool LptPorts::writeRegisters(quint16 address, const QList<I2cWrite> &writes)
     RegisterDevice *registers = deviceOf(*e).registerDevice();
     if (!registers) {
         replaceUnsuited(*e);
-        return false;
+        // The simulated chip standing in takes them.
+        return e->device->registerDevice()->writeRegisters(writes);
     }
     if (!registers->writeRegisters(writes)) {
-        replaceAfterFailure(*e);
+        if (!std::exchange(e->refusing, true))
+            report(portProblem(
+                QStringLiteral("Writing to %1 failed: %2.")
+                    .arg(e->device->description(), e->device->error()),
+                QStringLiteral("Check the chip's wiring and power: QUILMO sets the chip up anew "
+                               "with the next change of a frequency.")));
         return false;
     }
+    e->refusing = false;
     return true;
+}
+
+int LptPorts::registersPerTransfer(quint16 address) const
+{
+    const Entry *e = entryAt(address);
+    RegisterDevice *registers = e && e->device ? e->device->registerDevice() : nullptr;
+    return registers ? registers->registersPerTransfer() : I2cWrite::MaxBlock;
 }
 
 void LptPorts::endLoad(quint16 address)
@@ -114,6 +145,8 @@ void LptPorts::endLoad(quint16 address)
 void LptPorts::setKeyingBit(int bit)
 {
     m_keyingBit = bit;
+    if (bit != 0)
+        m_keyingLines |= quint8(1u << bit);
     for (Entry &e : m_entries) {
         if (e.device)
             e.device->setKeyingBit(bit);
@@ -122,10 +155,15 @@ void LptPorts::setKeyingBit(int bit)
 
 LptPorts::Entry *LptPorts::entryAt(quint16 address)
 {
+    return const_cast<Entry *>(std::as_const(*this).entryAt(address));
+}
+
+const LptPorts::Entry *LptPorts::entryAt(quint16 address) const
+{
     switch (address) {
-    case TDdsChip::Lpt1Address:
+    case PortLines::Lpt1Address:
         return entry(1);
-    case TDdsChip::Lpt2Address:
+    case PortLines::Lpt2Address:
         return entry(2);
     default:
         return nullptr;
@@ -185,11 +223,26 @@ void LptPorts::replaceUnsuited(Entry &e)
 
 void LptPorts::replaceWithSimulation(Entry &e, const QString &note)
 {
+    release(e);
+    ++m_replacements;
     e.device = std::make_unique<SimulatedChip>();
     e.device->setKeyingBit(m_keyingBit);
     e.note = note;
     for (const char byte : std::as_const(e.load))
         e.device->write(static_cast<quint8>(byte));
+}
+
+// Best effort: a device that failed may take this one byte still, and a parallel port keeps the
+// last byte it took after QUILMO lets it go.
+void LptPorts::release(Entry &e)
+{
+    if (e.device && e.lines && (*e.lines & m_keyingLines) != 0 && e.device->hasDataLines()) {
+        e.device->write(*e.lines & ~m_keyingLines);
+        e.device->flush();
+    }
+    e.device.reset();
+    e.lines.reset();
+    e.refusing = false;
 }
 
 void LptPorts::report(const QString &message)

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class SimulatedChip;
 
@@ -14,6 +15,8 @@ class SimulatedChip;
 // fails later, is reported once and replaced by the simulated chip until the port is chosen
 // again; the simulated chip then receives the whole load that failed. So is a device that does
 // not carry what the chip writes: data-line bytes to an I2C bus, register writes to data lines.
+// A chip on I2C that refuses a write stays: the next load sets it up anew, and the failure is
+// told once until a write gets through. A device given up gets its keying lines low first.
 class LptPorts : public PortOutput {
 public:
     using DeviceOpener = std::function<PortDeviceOpening(const QString &name)>;
@@ -36,14 +39,18 @@ public:
     void open(int portNumber);
     // What the entry drives, for the user.
     QString describe(int portNumber) const;
+    // Whether the entry's device can carry a keying line; a device not opened yet is taken to.
+    bool carriesKeyingLine(int portNumber) const;
     // The simulated chip the entry drives, or null when it drives something else.
     const SimulatedChip *simulation(int portNumber) const;
 
     void writeByte(quint16 address, quint8 value) override;
     void endLoad(quint16 address) override;
     bool writeRegisters(quint16 address, const QList<I2cWrite> &writes) override;
+    int registersPerTransfer(quint16 address) const override;
     // Every device, open now or later, makes room for the keying line.
     void setKeyingBit(int bit) override;
+    quint64 replacements() const override { return m_replacements; }
 
 private:
     struct Entry {
@@ -51,15 +58,20 @@ private:
         std::unique_ptr<PortDevice> device;
         QString note;
         QByteArray load; // the bytes of the load under way, for the chip that takes over
+        std::optional<quint8> lines; // the data lines as the device last took them
+        bool refusing = false;       // its register writes fail, and the user knows
     };
 
     Entry *entryAt(quint16 address);
+    const Entry *entryAt(quint16 address) const;
     Entry *entry(int portNumber);
     const Entry *entry(int portNumber) const;
     PortDevice &deviceOf(Entry &e);
     void replaceAfterFailure(Entry &e);
     void replaceUnsuited(Entry &e);
     void replaceWithSimulation(Entry &e, const QString &note);
+    // Lowers the lines that key or ever keyed the transmitter on the device, then drops it.
+    void release(Entry &e);
     void report(const QString &message);
 
     DeviceOpener m_opener;
@@ -67,4 +79,6 @@ private:
     bool m_machineProblemTold = false;
     std::array<Entry, Count> m_entries;
     int m_keyingBit = 0;
+    quint8 m_keyingLines = 0; // every line that keyed the transmitter in this run
+    quint64 m_replacements = 0;
 };

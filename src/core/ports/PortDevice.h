@@ -13,6 +13,8 @@ public:
 
     // Stops at the first write that fails and returns false.
     virtual bool writeRegisters(const QList<I2cWrite> &writes) = 0;
+    // How many consecutive registers one transfer reaches at most.
+    virtual int registersPerTransfer() const { return I2cWrite::MaxBlock; }
 };
 
 // One device behind a printer-port entry: receives the bytes of the data register in order.
@@ -33,9 +35,13 @@ public:
     // Whether the device has data lines for a DDS chip's protocol, and its register writes if
     // it takes those; a device may have either or both.
     virtual bool hasDataLines() const { return true; }
+    // Whether a keying line can run beside the data lines.
+    virtual bool carriesKeyingLine() const { return hasDataLines(); }
     virtual RegisterDevice *registerDevice() { return nullptr; }
 
     // What the device is, for the user: "parallel port /dev/parport0", "simulated chip".
     virtual QString description() const = 0;
+    // What is known of it beyond its name, for the user: "the chip answered"; may be empty.
+    virtual QString state() const { return {}; }
     virtual QString error() const { return {}; }
 };

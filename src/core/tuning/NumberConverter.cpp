@@ -42,3 +42,19 @@ qint32 NumberConverter::IntegerValue(const QString &text) const
     ParseInteger(text, value);
     return value;
 }
+
+std::optional<long double> NumberConverter::typedDecimal(const QString &text) const
+{
+    const std::optional<long double> value = decimalOf(text);
+    if (!value)
+        m_dialogs.showError(DecimalNeeded);
+    return value;
+}
+
+std::optional<qint32> NumberConverter::typedInteger(const QString &text) const
+{
+    const std::optional<qint32> value = integerOf(text);
+    if (!value)
+        m_dialogs.showError(IntegerNeeded);
+    return value;
+}

@@ -9,7 +9,8 @@ class Dialogs;
 
 // Turns the numbers users type and the settings file stores into values, as decimalOf and
 // integerOf read them. A text that is not a number is reported and yields 0; the callers apply
-// their own limits to it.
+// their own limits to it. Where a value tunes or configures the chip, typedDecimal and
+// typedInteger report it and yield nothing, so that nothing is tuned from a typo.
 class NumberConverter {
 public:
     explicit NumberConverter(Dialogs &dialogs) : m_dialogs(dialogs) {}
@@ -23,6 +24,8 @@ public:
     void ParseInteger(const QString &text, qint32 &value) const;
     long double DecimalValue(const QString &text) const;
     qint32 IntegerValue(const QString &text) const;
+    std::optional<long double> typedDecimal(const QString &text) const;
+    std::optional<qint32> typedInteger(const QString &text) const;
 
 private:
     Dialogs &m_dialogs;

@@ -32,8 +32,8 @@ CalibrationDialog::CalibrationDialog(const TDdsChip &chip, Dialogs &dialogs, QWi
 
     m_setFrequency = frequencyField(QStringLiteral("EditSetFrequency"),
                                     QStringLiteral("The frequency the chip was set to"), this);
-    // The chip gives Freq1's chip frequency now: the likeliest one to be measured.
-    m_setFrequency->setText(m_chip.FreqToStr(m_chip.plans().freq1.toChip(m_chip.Frequency1())));
+    // What the output carries now: the one that is measured.
+    m_setFrequency->setText(m_chip.FreqToStr(m_chip.outputChipFrequency()));
     m_measured =
         frequencyField(QStringLiteral("EditMeasured"),
                        QStringLiteral("The frequency a counter or a zero beat shows"), this);

@@ -209,6 +209,19 @@ void ConfigurePage::showModelFixes()
     }
     m_divMulChoice->setEnabled(!clockFixed);
     m_dividerField->setEnabled(!clockFixed);
+    showKeyingChoice();
+}
+
+bool ConfigurePage::keyingLineCarried() const
+{
+    return chipModelRow(chosenModel()).hasDataLines() &&
+           m_ports.carriesKeyingLine(m_portChoice->itemIndex() + 1);
+}
+
+// A keying line that nothing would carry is not offered; the choice is kept for a chip that can.
+void ConfigurePage::showKeyingChoice()
+{
+    m_keyingChoice->setEnabled(keyingLineCarried());
 }
 
 // A group of its own in the panel's free corner: the window keeps its size.
@@ -322,68 +335,77 @@ void ConfigurePage::showKeyingBit(int bit)
     m_keyingChoice->setCurrentIndex(std::max(0, m_keyingChoice->findData(bit)));
 }
 
-// The transmitter never stays keyed by a port that is no longer driven.
 void ConfigurePage::RadioGroupLPTClick()
 {
-    m_chip.setTransmitting(false);
     const int port = m_portChoice->itemIndex() + 1;
     // The device first: a model's start on the port choice must reach it, not a stand-in.
     m_ports.open(port);
     m_chip.SetLptPort(port);
     showPortDevices();
+    showKeyingChoice();
 }
 
-// Every value is read and the plans are checked against the clock they will meet before
-// anything is applied: plans the chip could not follow change nothing.
+// Every value is read and the whole configuration is checked before anything is applied: a
+// value that cannot be read, a clock the model cannot make and plans the chip could not follow
+// change nothing.
 void ConfigurePage::ButConfigNowClick()
 {
-    long double quartz = 0;
-    m_numbers.ParseDecimal(m_quartzField->text(), quartz);
-    qint32 bits = 0;
-    m_numbers.ParseInteger(m_bitsField->text(), bits);
-    qint32 divider = 0;
-    m_numbers.ParseInteger(m_dividerField->text(), divider);
-    if (divider < TDdsChip::MinDivider || divider > TDdsChip::MaxDivider)
-        m_dialogs.showError(
-            NumberConverter::rangeNeeded(TDdsChip::MinDivider, TDdsChip::MaxDivider));
-
-    const std::optional<FrequencyPlans> plans = typedPlans();
-    if (!plans)
+    const std::optional<ChipConfiguration> configuration = typedConfiguration();
+    if (!configuration)
         return;
-    const int divMulIndex = m_divMulChoice->itemIndex();
-    const tDivMul divMul = divMulIndex == 0   ? tDivMul::Divide
-                           : divMulIndex == 1 ? tDivMul::Multiply
-                                              : m_chip.DivMul();
-    const ChipModel model = chosenModel();
-    if (const QString refusal = clockRefusal(model, divMul, divider); !refusal.isEmpty()) {
+    if (const QString refusal = configuration->refusal(); !refusal.isEmpty()) {
         m_dialogs.showError(refusal);
         return;
     }
-    if (const QString refusal = quartzRefusal(model, quartz); !refusal.isEmpty()) {
-        m_dialogs.showError(refusal);
-        return;
-    }
-    const auto [chipMin, chipMax] = TDdsChip::chipRange(model, quartz, divMul, divider, bits);
-    if (const QString refusal = plans->refusal(chipMin, chipMax); !refusal.isEmpty()) {
-        m_dialogs.showError(refusal);
-        return;
-    }
-
     m_chip.setKeyingBit(m_keyingChoice->currentData().toInt());
-    if (model == ChipModel::Classic && m_chip.model() == ChipModel::Classic && plans->isDefault() &&
-        m_chip.plans().isDefault()) {
+    const ChipConfiguration &c = *configuration;
+    if (c.model == ChipModel::Classic && m_chip.model() == ChipModel::Classic &&
+        c.plans.isDefault() && m_chip.plans().isDefault()) {
         // One setter after another, each loading the chip, as the page always did.
-        m_chip.SetQuartz(quartz);
-        m_chip.SetBits(bits);
-        m_chip.SetDivMul(divMul);
-        m_chip.SetDivider(divider);
+        m_chip.SetQuartz(c.quartz);
+        m_chip.SetBits(c.bits);
+        m_chip.SetDivMul(c.divMul);
+        m_chip.SetDivider(c.divider);
     } else {
-        // One change: on the way the old plans might meet the new clock and no dial frequency
-        // fit, or a model pass through a divider it cannot make.
-        m_chip.setChip(model, quartz, bits, divMul, divider, *plans);
+        m_chip.configure(c);
     }
     showPlans(); // as applied, also where the typed text differs in form only
     takeSnapshot();
+}
+
+std::optional<ChipConfiguration> ConfigurePage::typedConfiguration() const
+{
+    ChipConfiguration configuration = m_chip.configuration();
+    const std::optional<long double> quartz = m_numbers.typedDecimal(m_quartzField->text());
+    if (!quartz) {
+        refocus(m_quartzField);
+        return std::nullopt;
+    }
+    const std::optional<qint32> bits = m_numbers.typedInteger(m_bitsField->text());
+    if (!bits) {
+        refocus(m_bitsField);
+        return std::nullopt;
+    }
+    const std::optional<qint32> divider = m_numbers.typedInteger(m_dividerField->text());
+    if (!divider) {
+        refocus(m_dividerField);
+        return std::nullopt;
+    }
+    if (*divider < TDdsChip::MinDivider || *divider > TDdsChip::MaxDivider)
+        m_dialogs.showError(
+            NumberConverter::rangeNeeded(TDdsChip::MinDivider, TDdsChip::MaxDivider));
+    const std::optional<FrequencyPlans> plans = typedPlans();
+    if (!plans)
+        return std::nullopt;
+    const int divMulIndex = m_divMulChoice->itemIndex();
+    configuration.model = chosenModel();
+    configuration.quartz = *quartz;
+    configuration.bits = *bits;
+    if (divMulIndex == 0 || divMulIndex == 1)
+        configuration.divMul = divMulIndex == 0 ? tDivMul::Divide : tDivMul::Multiply;
+    configuration.divider = std::clamp(*divider, TDdsChip::MinDivider, TDdsChip::MaxDivider);
+    configuration.plans = *plans;
+    return configuration;
 }
 
 std::optional<FrequencyPlans> ConfigurePage::typedPlans() const
@@ -409,11 +431,17 @@ std::optional<FrequencyPlans> ConfigurePage::typedPlans() const
 void ConfigurePage::refuseField(TEnterEdit *field, const QString &name, const QString &why) const
 {
     m_dialogs.showError(name + QStringLiteral(": ") + why);
+    refocus(field);
+}
+
+void ConfigurePage::refocus(TEnterEdit *field)
+{
     field->setFocus(Qt::OtherFocusReason);
     field->selectAll();
 }
 
-// The corrected quartz goes into the field and takes effect as if typed there. Only the quartz
+// The corrected quartz takes effect as if typed and applied, with the band and both
+// frequencies kept: the chip gets each register once, under the new quartz. Only the quartz
 // changes: what the page holds and was not applied is dropped, as on leaving the page, since
 // the measurement was made with what the chip runs.
 void ConfigurePage::calibrateQuartz()
@@ -421,16 +449,15 @@ void ConfigurePage::calibrateQuartz()
     CalibrationDialog dialog(m_chip, m_dialogs, this);
     if (m_modal.run(dialog) != QDialog::Accepted)
         return;
-    // The band and the frequencies stay: the chip gets each register once, under the new quartz.
-    const TDdsChip::LoadBatch oneLoadEach(m_chip);
-    const long double userMin = m_chip.GetUserMin();
-    const long double userMax = m_chip.GetUserMax();
-    const long double freq1 = m_chip.Frequency1();
-    const long double freq0 = m_chip.Frequency0();
     restoreSnapshot();
-    m_quartzField->setText(m_chip.FreqToStr(dialog.correction().quartz));
-    ButConfigNowClick();
-    emit tuningToKeep(userMin, userMax, freq1, freq0);
+    ChipConfiguration configuration = m_chip.configuration();
+    configuration.quartz = dialog.correction().quartz;
+    if (const QString refusal = configuration.refusal(); !refusal.isEmpty()) {
+        m_dialogs.showError(refusal);
+        return;
+    }
+    m_chip.configure(configuration, m_chip.tuning());
+    takeSnapshot();
 }
 
 void ConfigurePage::takeSnapshot()
@@ -491,5 +518,6 @@ void ConfigurePage::showPortDevices()
 void ConfigurePage::showEvent(QShowEvent *event)
 {
     showPortDevices();
+    showKeyingChoice();
     QFrame::showEvent(event);
 }

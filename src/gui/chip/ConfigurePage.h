@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/chip/ChipModel.h"
+#include "core/chip/ChipConfiguration.h"
 
 #include <QFrame>
 
@@ -17,7 +17,6 @@ class QPushButton;
 class TDdsChip;
 class TEnterEdit;
 class RadioGroup;
-struct FrequencyPlans;
 
 // The page on which the user describes the hardware: the printer port (taking effect on the
 // click) and the chip's model, quartz, accumulator bits, divider or multiplier, the frequency
@@ -51,15 +50,12 @@ public:
     // takes effect with Configure now.
     void showKeyingBit(int bit);
 
+    // Whether the model and the port chosen on the page can carry a keying line.
+    bool keyingLineCarried() const;
+
     void RadioGroupLPTClick();
     void ButConfigNowClick();
     void calibrateQuartz();
-
-signals:
-    // A calibration applied a new quartz, which opens the band to the hardware range as any
-    // Configure now does; the band and the frequencies it had are to be tuned again.
-    void tuningToKeep(long double userMin, long double userMax, long double freq1,
-                      long double freq0);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -82,6 +78,9 @@ private:
     void buildKeyingChoice();
     void buildModelChoice();
     ChipModel chosenModel() const;
+    void showKeyingChoice();
+    // The configuration as typed; nothing, after a message, when a value cannot be read.
+    std::optional<ChipConfiguration> typedConfiguration() const;
     // The fields the chosen model fixes show its values and take no typing; the others get back
     // what they held before a model fixed them.
     void showModelFixes();
@@ -89,6 +88,7 @@ private:
     // The plans as typed; nothing, after a message, when a value is no number or out of range.
     std::optional<FrequencyPlans> typedPlans() const;
     void refuseField(TEnterEdit *field, const QString &name, const QString &why) const;
+    static void refocus(TEnterEdit *field);
 
     RadioGroup *m_portChoice;
     TEnterEdit *m_quartzField;

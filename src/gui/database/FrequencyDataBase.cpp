@@ -9,7 +9,6 @@
 #include "core/database/MemoryExchange.h"
 #include "core/files/AtomicFile.h"
 #include "core/files/TextLines.h"
-#include "core/tuning/BandOpening.h"
 #include "core/tuning/NumberConverter.h"
 #include "gui/inputs/MnemonicClick.h"
 #include "gui/inputs/PixelFont.h"
@@ -248,9 +247,8 @@ void TFrequencyDataBase::Database1Click()
 void TFrequencyDataBase::ListBoxDblClick()
 {
     const QString line = m_list->currentIndex().data().toString();
-    const long double frequency = m_numbers.DecimalValue(FrequencyField(line));
-    openBandFor(m_chip, {frequency});
-    m_entry.TuneFreq1(frequency);
+    if (const std::optional<long double> frequency = m_numbers.typedDecimal(FrequencyField(line)))
+        m_entry.recallFreq1(*frequency);
 }
 
 void TFrequencyDataBase::ButtonDeleteClick()

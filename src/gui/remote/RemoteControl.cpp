@@ -5,15 +5,14 @@
 #include "core/bands/BandList.h"
 #include "core/chip/DdsChip.h"
 #include "core/files/IniFile.h"
-#include "core/tuning/BandOpening.h"
-#include "gui/tuning/FrequencyEntry.h"
+#include "core/tuning/TuningSteps.h"
 #include "gui/tuning/PreferencesPage.h"
 #include "remote/RigctlServer.h"
 
-RemoteControl::RemoteControl(TDdsChip &chip, FrequencyEntry &entry, const BandList &bands,
-                             PreferencesPage &preferences, Dialogs &dialogs, QObject *parent)
-    : QObject(parent), m_chip(chip), m_entry(entry), m_bands(bands), m_preferences(preferences),
-      m_dialogs(dialogs), m_server(new RigctlServer(*this, {}, this))
+RemoteControl::RemoteControl(TDdsChip &chip, const BandList &bands, PreferencesPage &preferences,
+                             Dialogs &dialogs, QObject *parent)
+    : QObject(parent), m_chip(chip), m_bands(bands), m_preferences(preferences), m_dialogs(dialogs),
+      m_server(new RigctlServer(*this, {}, this))
 {
     connect(&m_preferences, &PreferencesPage::remoteSwitched, this, &RemoteControl::apply);
     connect(&m_preferences, &PreferencesPage::remotePortEntered, this, &RemoteControl::apply);
@@ -50,8 +49,17 @@ std::optional<quint16> RemoteControl::typedPort() const
     return static_cast<quint16>(port);
 }
 
+void RemoteControl::shutDown()
+{
+    m_shutDown = true;
+    m_server->close();
+    m_attempted.reset();
+}
+
 void RemoteControl::apply()
 {
+    if (m_shutDown)
+        return;
     if (!m_preferences.remoteEnabled()) {
         m_server->close();
         m_attempted.reset();
@@ -100,19 +108,19 @@ long double RemoteControl::frequency(int registerNumber) const
     return registerNumber == 1 ? m_chip.Frequency1() : m_chip.Frequency0();
 }
 
-void RemoteControl::tune(std::optional<long double> receive, std::optional<long double> transmit)
+bool RemoteControl::tune(std::optional<long double> receive, std::optional<long double> transmit)
 {
     emit StopSweep();
-    const long double freq1 = receive.value_or(m_chip.Frequency1());
-    const long double freq0 = transmit.value_or(m_chip.Frequency0());
-    // A band must hold both, or it would clamp one: the narrowest listed band that does, as if
-    // picked in the band box. A new band puts Freq1 at its bottom and clamps Freq0: both go back
-    // where the client wants them.
-    const bool newBand = openBandFor(m_chip, {freq1, freq0}, m_bands.bands());
-    if (receive || newBand)
-        m_entry.TuneFreq1(freq1);
-    if (transmit || newBand)
-        m_entry.TuneFreq0(freq0);
+    m_chip.tune(
+        withRemoteFrequencies(m_chip.tuning(), receive, transmit,
+                              {m_chip.GetHardwareMin(), m_chip.GetHardwareMax()}, m_bands.bands()),
+        {.frequency1 = receive.has_value(), .frequency0 = transmit.has_value(), .first = 1});
+    return m_chip.inStep();
+}
+
+bool RemoteControl::inStep() const
+{
+    return m_chip.inStep();
 }
 
 long double RemoteControl::hardwareMin() const
@@ -130,9 +138,18 @@ bool RemoteControl::transmitting() const
     return m_chip.transmitting();
 }
 
-void RemoteControl::setTransmitting(bool transmitting)
+bool RemoteControl::setTransmitting(bool transmitting, std::optional<long double> at)
 {
-    m_chip.setTransmitting(transmitting);
+    TuningState next = m_chip.tuning();
+    if (transmitting && at) {
+        emit StopSweep();
+        next = withRemoteFrequencies(next, std::nullopt, at,
+                                     {m_chip.GetHardwareMin(), m_chip.GetHardwareMax()},
+                                     m_bands.bands());
+    }
+    next.transmitting = transmitting;
+    m_chip.tune(next, {.frequency1 = false, .frequency0 = at.has_value(), .first = 0});
+    return m_chip.transmitting() == transmitting;
 }
 
 void RemoteControl::showStatus(const QString &status)

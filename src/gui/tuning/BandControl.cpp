@@ -7,6 +7,7 @@
 #include "core/tuning/BandText.h"
 #include "core/tuning/ListedBand.h"
 #include "core/tuning/SliderScale.h"
+#include "core/tuning/TuningSteps.h"
 #include "gui/tuning/DdsControlPage.h"
 #include "gui/tuning/FrequencyEntry.h"
 #include "gui/tuning/SweepControl.h"
@@ -20,14 +21,15 @@ BandControl::BandControl(TDdsChip &chip, Dialogs &dialogs, const BandList &bands
     m_page.showBands(m_bands.bands());
     connect(&m_bands, &BandList::bandsChanged, &m_page, &DdsControlPage::showBands);
     connect(&m_page, &DdsControlPage::bandPicked, this, &BandControl::BandBoxExit);
-    connect(&m_page, &DdsControlPage::bandBoxLeft, this, &BandControl::BandBoxExit);
+    connect(&m_page, &DdsControlPage::bandBoxLeft, this, &BandControl::leaveBandBox);
     connect(&m_page, &DdsControlPage::bandBoxKeyDown, this, &BandControl::BandBoxKeyDown);
     connect(&m_page, &DdsControlPage::sliderMoved, this, &BandControl::FreqScrollBarScroll);
 }
 
 void BandControl::linkChip()
 {
-    connect(&m_chip, &TDdsChip::bandChanged, this, &BandControl::DdsChipUserMinMaxChange);
+    connect(&m_chip, &TDdsChip::bandChanged, this, &BandControl::showChipBand);
+    connect(&m_chip, &TDdsChip::userMinMaxChange, this, &BandControl::DdsChipUserMinMaxChange);
 }
 
 void BandControl::ResetSlider()
@@ -36,21 +38,25 @@ void BandControl::ResetSlider()
     m_entry.TuneFreq1(m_chip.GetUserMin());
 }
 
+// Raised by the chip's one-value setters only: a step of its own puts Freq1 where it goes.
 void BandControl::DdsChipUserMinMaxChange()
 {
-    m_page.showBandLimits(m_chip.FreqToStr(m_chip.GetUserMin()),
-                          m_chip.FreqToStr(m_chip.GetUserMax()));
-    showBand(bandText(m_chip.GetUserMin(), m_chip.GetUserMax()));
     ResetSlider();
 }
 
 // The list's current item is the band shown whenever an item gives that band, so that Up, Down
 // and the opened list go on from it. An unlisted band leaves no item current.
-void BandControl::showBand(const QString &text)
+void BandControl::showChipBand()
 {
-    m_page.showBand(listedBandShowing(m_bands.bands(), m_page.bandItem(), text,
+    m_page.showBandLimits(m_chip.FreqToStr(m_chip.GetUserMin()),
+                          m_chip.FreqToStr(m_chip.GetUserMax()));
+    m_shownBand = bandText(m_chip.GetUserMin(), m_chip.GetUserMax());
+    m_page.showBand(listedBandShowing(m_bands.bands(), m_page.bandItem(), m_shownBand,
                                       m_chip.GetHardwareMin(), m_chip.GetHardwareMax()),
-                    text);
+                    m_shownBand);
+    m_page.resetSliderScale();
+    m_page.showSliderPosition(
+        sliderPosition(m_chip.Frequency1(), m_chip.GetUserMin(), m_chip.GetUserMax()));
 }
 
 void BandControl::BandBoxExit()
@@ -64,9 +70,17 @@ void BandControl::BandBoxExit()
                                 .arg(band.maxAllowed));
         return;
     }
-    m_chip.SetUserLimits(band.low, band.high);
-    ResetSlider();
+    m_chip.tune(withChosenBand(m_chip.tuning(), band.low, band.high),
+                {.frequency1 = true, .frequency0 = false, .first = 1});
+    // The same band again still puts Freq1 at its bottom; the box shows it either way.
+    showChipBand();
     m_page.showBandRefused(false);
+}
+
+void BandControl::leaveBandBox()
+{
+    if (m_page.bandText() != m_shownBand)
+        BandBoxExit();
 }
 
 void BandControl::BandBoxKeyDown(int key)
@@ -82,12 +96,4 @@ void BandControl::FreqScrollBarScroll(int position)
     m_entry.TuneFreq1(
         sliderFrequency(position, m_chip.GetUserMin(), m_chip.GetUserMax(), m_sweep.StepSize()));
     m_page.showSliderPosition(position);
-}
-
-void BandControl::keepTuning(long double userMin, long double userMax, long double freq1,
-                             long double freq0)
-{
-    m_chip.SetUserLimits(userMin, userMax);
-    m_entry.TuneFreq1(freq1);
-    m_entry.TuneFreq0(freq0);
 }

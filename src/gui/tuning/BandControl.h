@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 class BandList;
 class DdsControlPage;
@@ -27,11 +28,12 @@ public:
     void BandBoxExit();
     void BandBoxKeyDown(int key);
     void FreqScrollBarScroll(int position);
-    // The band and both frequencies again, as far as the hardware range holds them.
-    void keepTuning(long double userMin, long double userMax, long double freq1, long double freq0);
 
 private:
-    void showBand(const QString &text);
+    void showChipBand();
+    // Leaving the box applies only a band typed there: the one shown stays as it is, and so
+    // does Freq1 in it.
+    void leaveBandBox();
 
     TDdsChip &m_chip;
     Dialogs &m_dialogs;
@@ -39,4 +41,5 @@ private:
     DdsControlPage &m_page;
     FrequencyEntry &m_entry;
     SweepControl &m_sweep;
+    QString m_shownBand; // the text the program last gave the box
 };

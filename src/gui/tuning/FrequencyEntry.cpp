@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/tuning/FrequencyEntry.h"
 
+#include "core/Dialogs.h"
 #include "core/chip/DdsChip.h"
-#include "core/tuning/BandOpening.h"
 #include "core/tuning/NumberConverter.h"
 #include "core/tuning/SliderScale.h"
+#include "core/tuning/TuningSteps.h"
 #include "gui/tuning/DdsControlPage.h"
 
 #include <QScopedValueRollback>
 
-FrequencyEntry::FrequencyEntry(TDdsChip &chip, const NumberConverter &numbers, DdsControlPage &page,
-                               QObject *parent)
-    : QObject(parent), m_chip(chip), m_numbers(numbers), m_page(page)
+FrequencyEntry::FrequencyEntry(TDdsChip &chip, const NumberConverter &numbers, Dialogs &dialogs,
+                               DdsControlPage &page, QObject *parent)
+    : QObject(parent), m_chip(chip), m_numbers(numbers), m_dialogs(dialogs), m_page(page)
 {
     connect(&m_page, &DdsControlPage::freq1EnterPressed, this, &FrequencyEntry::Freq1KbEnter);
     connect(&m_page, &DdsControlPage::freq1Entered, this, &FrequencyEntry::Freq1Enter);
@@ -30,21 +31,31 @@ void FrequencyEntry::linkChip()
 {
     connect(&m_chip, &TDdsChip::frequency1Changed, this, [this](long double frequency) {
         m_page.showFreq1(m_chip.FreqToStr(frequency), m_sweeping);
+        followSlider();
     });
     connect(&m_chip, &TDdsChip::frequency0Changed, this,
             [this](long double frequency) { m_page.showFreq0(m_chip.FreqToStr(frequency)); });
+    connect(&m_chip, &TDdsChip::bandChanged, this, &FrequencyEntry::followSlider);
 }
 
-void FrequencyEntry::TuneFreq1(long double frequency)
+void FrequencyEntry::followSlider()
 {
-    m_chip.SetFrequency1(frequency);
     m_page.showSliderPosition(
         sliderPosition(m_chip.Frequency1(), m_chip.GetUserMin(), m_chip.GetUserMax()));
 }
 
+void FrequencyEntry::TuneFreq1(long double frequency)
+{
+    TuningState next = m_chip.tuning();
+    next.frequency1 = frequency;
+    m_chip.tune(next, {.frequency1 = true, .frequency0 = false, .first = 1});
+}
+
 void FrequencyEntry::TuneFreq0(long double frequency)
 {
-    m_chip.SetFrequency0(frequency);
+    TuningState next = m_chip.tuning();
+    next.frequency0 = frequency;
+    m_chip.tune(next, {.frequency1 = false, .frequency0 = true, .first = 0});
 }
 
 void FrequencyEntry::sweepFreq1(long double frequency)
@@ -53,17 +64,38 @@ void FrequencyEntry::sweepFreq1(long double frequency)
     TuneFreq1(frequency);
 }
 
-long double FrequencyEntry::committedFrequency(const QString &typed)
+void FrequencyEntry::recallFreq1(long double frequency)
 {
-    long double frequency = 0;
-    m_numbers.ParseDecimal(typed, frequency);
-    openBandFor(m_chip, {frequency});
-    return frequency;
+    m_chip.tune(withTypedFrequency(m_chip.tuning(), 1, frequency,
+                                   {m_chip.GetHardwareMin(), m_chip.GetHardwareMax()}),
+                {.frequency1 = true, .frequency0 = false, .first = 1});
 }
 
+std::optional<TuningState> FrequencyEntry::committed(int registerNumber, const QString &typed)
+{
+    const std::optional<long double> frequency = m_numbers.typedDecimal(typed);
+    if (!frequency)
+        return std::nullopt;
+    const long double low = m_chip.GetHardwareMin();
+    const long double high = m_chip.GetHardwareMax();
+    const bool onAir = m_chip.transmitting() && registerNumber == 0;
+    if (onAir && (*frequency < low || *frequency > high)) {
+        m_dialogs.showError(
+            QStringLiteral("%1 kHz lies outside what the chip makes, %2 to %3 kHz, and Freq0 is "
+                           "on the air: nothing changes.\nType a frequency in that range.")
+                .arg(m_chip.FreqToStr(*frequency), m_chip.FreqToStr(low), m_chip.FreqToStr(high)));
+        return std::nullopt;
+    }
+    return withTypedFrequency(m_chip.tuning(), registerNumber, *frequency, {low, high});
+}
+
+// A text that cannot be tuned keeps the field, selected for the correction.
 void FrequencyEntry::Freq1KbEnter()
 {
-    TuneFreq1(committedFrequency(m_page.freq1Text()));
+    if (const std::optional<TuningState> next = committed(1, m_page.freq1Text()))
+        m_chip.tune(*next, {.frequency1 = true, .frequency0 = false, .first = 1});
+    else
+        m_page.selectFreq1();
 }
 
 void FrequencyEntry::Freq1Enter()
@@ -86,7 +118,10 @@ void FrequencyEntry::Freq1Click()
 
 void FrequencyEntry::Freq0KbEnter()
 {
-    TuneFreq0(committedFrequency(m_page.freq0Text()));
+    if (const std::optional<TuningState> next = committed(0, m_page.freq0Text()))
+        m_chip.tune(*next, {.frequency1 = false, .frequency0 = true, .first = 0});
+    else
+        m_page.selectFreq0();
 }
 
 void FrequencyEntry::Freq0Enter()
@@ -110,16 +145,23 @@ void FrequencyEntry::Label7Click()
     m_page.selectFreq0();
 }
 
+// Freq0 is loaded first, as it always was.
 void FrequencyEntry::ButtonSwapClick()
 {
-    const long double old0 = m_chip.Frequency0();
-    TuneFreq0(m_chip.Frequency1());
-    TuneFreq1(old0);
+    m_chip.tune(withSwappedFrequencies(m_chip.tuning()),
+                {.frequency1 = true, .frequency0 = true, .first = 0});
 }
 
+// The picture takes no focus, so Freq1's own focus loss does not come: what is typed there is
+// committed here, and copied in the same step.
 void FrequencyEntry::ImageF0EqualF1Click()
 {
-    // The picture takes no focus, so Freq1's own focus loss does not come: commit here.
-    Freq1Exit();
-    TuneFreq0(m_chip.Frequency1());
+    emit StopSweep();
+    m_page.showFreq1Focused(false);
+    const std::optional<TuningState> typed = committed(1, m_page.freq1Text());
+    if (!typed) {
+        m_page.selectFreq1();
+        return;
+    }
+    m_chip.tune(withFreq0AtFreq1(m_chip.clampedTuning(*typed)), Reloads::both());
 }

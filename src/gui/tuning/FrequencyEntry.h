@@ -3,25 +3,32 @@
 
 #include <QObject>
 
+#include <optional>
+
 class DdsControlPage;
+class Dialogs;
 class NumberConverter;
 class TDdsChip;
+struct TuningState;
 
 // Typing, swapping and copying the two frequencies; TuneFreq1 and TuneFreq0 for everyone who
-// tunes. Freq1 moves the slider along; Freq0 does not.
+// tunes. The slider follows Freq1 wherever it comes from; Freq0 moves nothing else. Each action
+// reaches the chip as one step.
 class FrequencyEntry : public QObject {
     Q_OBJECT
 public:
-    FrequencyEntry(TDdsChip &chip, const NumberConverter &numbers, DdsControlPage &page,
-                   QObject *parent = nullptr);
+    FrequencyEntry(TDdsChip &chip, const NumberConverter &numbers, Dialogs &dialogs,
+                   DdsControlPage &page, QObject *parent = nullptr);
 
-    // The two fields show the chip's frequencies from now on.
+    // The two fields and the slider show the chip's frequencies from now on.
     void linkChip();
 
     void TuneFreq1(long double frequency);
     void TuneFreq0(long double frequency);
     // The sweep's step: the chip follows it, the field only while the user is not typing.
     void sweepFreq1(long double frequency);
+    // A frequency recalled from elsewhere for Freq1: a band that does not hold it opens.
+    void recallFreq1(long double frequency);
 
     void Freq1KbEnter();
     void Freq1Enter();
@@ -40,11 +47,15 @@ signals:
     void StopSweep();
 
 private:
-    // Reads a typed frequency; one outside the band opens the band to the hardware range.
-    long double committedFrequency(const QString &typed);
+    // The state a typed text leads to: a band that does not hold it opens to the hardware
+    // range. Nothing, after a message, for a text that is no number, or for one out of the
+    // chip's range while the register is on the air.
+    std::optional<TuningState> committed(int registerNumber, const QString &typed);
+    void followSlider();
 
     TDdsChip &m_chip;
     const NumberConverter &m_numbers;
+    Dialogs &m_dialogs;
     DdsControlPage &m_page;
     bool m_sweeping = false; // a sweep's step is being tuned
 };

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/chip/ChipModel.h"
+#include "core/chip/ChipConfiguration.h"
 
 #include <QString>
 
@@ -26,8 +26,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NamedModel{"Blanks", "  ", ChipModel::Classic},
                     NamedModel{"Ad9850", "AD9850", ChipModel::AD9850},
                     NamedModel{"LowerCase", "ad9851", ChipModel::AD9851},
-                    NamedModel{"Ad9837IsAnAd9833", "AD9837", ChipModel::AD9833},
-                    NamedModel{"Ad9838IsAnAd9834WithBlanks", " AD9838 ", ChipModel::AD9834},
+                    NamedModel{"Ad9837IsItsOwn", "AD9837", ChipModel::AD9837},
+                    NamedModel{"Ad9838WithBlanks", " AD9838 ", ChipModel::AD9838},
                     NamedModel{"Unknown", "AD9999", std::nullopt},
                     NamedModel{"APrefixIsNoModel", "AD985", std::nullopt}),
     [](const testing::TestParamInfo<NamedModel> &info) { return std::string(info.param.name); });
@@ -75,5 +75,45 @@ INSTANTIATE_TEST_SUITE_P(
         ClockCase{"Ad9833Quartz", ChipModel::AD9833, tDivMul::Divide, 1, true},
         ClockCase{"Ad9834NoMultiplier", ChipModel::AD9834, tDivMul::Multiply, 2, false}),
     [](const testing::TestParamInfo<ClockCase> &info) { return std::string(info.param.name); });
+
+struct LimitCase {
+    const char *name;
+    ChipModel model;
+    long double quartz;
+    tDivMul divMul;
+    qint32 divider;
+    bool allowed;
+};
+
+class ChipClockLimit : public testing::TestWithParam<LimitCase> {};
+
+// The data sheets' highest clocks, the AD9851's multiplier included.
+TEST_P(ChipClockLimit, RefusesAClockAboveTheDataSheetsMaximum)
+{
+    const LimitCase &c = GetParam();
+    const ChipConfiguration configuration =
+        ChipConfiguration::clocked(c.model, c.quartz, c.divMul, c.divider);
+    EXPECT_EQ(configuration.loadRefusal().isEmpty(), c.allowed)
+        << configuration.loadRefusal().toStdString();
+    EXPECT_EQ(configuration.refusal(), configuration.loadRefusal());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, ChipClockLimit,
+    testing::Values(
+        LimitCase{"Ad9850At125Mhz", ChipModel::AD9850, 125000, tDivMul::Divide, 1, true},
+        LimitCase{"Ad9850Above", ChipModel::AD9850, 125001, tDivMul::Divide, 1, false},
+        LimitCase{"Ad9851At30MhzTimesSix", ChipModel::AD9851, 30000, tDivMul::Multiply, 6, true},
+        LimitCase{"Ad9851At31MhzTimesSix", ChipModel::AD9851, 31000, tDivMul::Multiply, 6, false},
+        LimitCase{"Ad9851At180MhzAlone", ChipModel::AD9851, 180000, tDivMul::Divide, 1, true},
+        LimitCase{"Ad9833At25Mhz", ChipModel::AD9833, 25000, tDivMul::Divide, 1, true},
+        LimitCase{"Ad9833Above", ChipModel::AD9833, 25000.001L, tDivMul::Divide, 1, false},
+        LimitCase{"Ad9837At16Mhz", ChipModel::AD9837, 16000, tDivMul::Divide, 1, true},
+        LimitCase{"Ad9837At25Mhz", ChipModel::AD9837, 25000, tDivMul::Divide, 1, false},
+        LimitCase{"Ad9834At75Mhz", ChipModel::AD9834, 75000, tDivMul::Divide, 1, true},
+        LimitCase{"Ad9834Above", ChipModel::AD9834, 75001, tDivMul::Divide, 1, false},
+        LimitCase{"Ad9838At25Mhz", ChipModel::AD9838, 25000, tDivMul::Divide, 1, false},
+        LimitCase{"ClassicAnyClock", ChipModel::Classic, 900000, tDivMul::Multiply, 128, true}),
+    [](const testing::TestParamInfo<LimitCase> &info) { return std::string(info.param.name); });
 
 } // namespace

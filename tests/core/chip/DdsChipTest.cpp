@@ -253,33 +253,30 @@ TEST(DdsChip, ConfigurationIsShownInTheLinkedControls)
     EXPECT_EQ(linked.shown["hwmin"], "0,000");
 }
 
-TEST(DdsChip, LoadsWaitForTheOutermostBatchThenEachRegisterGetsItsFinalWordOnce)
+// A calibration: a new quartz, the band and both frequencies kept. One setter after another
+// would load Freq1 at the new band's bottom first.
+TEST(DdsChip, AConfigurationKeepingTheTuningLoadsEachRegisterOnceWithItsFinalWord)
 {
     LinkedChip linked;
     linked.chip.SetUserLimits(3500, 4000);
+    linked.chip.SetFrequency1(3600);
     linked.port.clear();
-    {
-        const TDdsChip::LoadBatch outer(linked.chip);
-        linked.chip.SetFrequency1(3600);
-        {
-            const TDdsChip::LoadBatch inner(linked.chip);
-            linked.chip.SetQuartz(54000); // resets the band: both registers, thrice in all
-            linked.chip.SetFrequency1(3700);
-        }
-        EXPECT_TRUE(linked.port.writes.empty()) << "an inner batch does not end the wait";
-        EXPECT_EQ(linked.shown["freq1"], "3700,000") << "the fields follow at once";
-    }
-    ASSERT_EQ(linked.port.loadEnds.size(), 2u);
-    const SimulatedChip decoded = decodedChip(linked.port.bytes());
-    EXPECT_EQ(decoded.reg(1).word, quint32(linked.chip.tuningWord(3700)));
-    EXPECT_EQ(decoded.reg(0).word, quint32(linked.chip.tuningWord(linked.chip.Frequency0())));
-    EXPECT_TRUE(latchedLoads(linked.port.bytes()).first().reg == 1) << "Freq1 first";
+    ChipConfiguration configuration = linked.chip.configuration();
+    configuration.quartz = 54000;
+    ASSERT_TRUE(linked.chip.configure(configuration, linked.chip.tuning()));
+
+    EXPECT_EQ(latchedLoads(linked.port.bytes()),
+              (QList<LatchedLoad>{{1, 0x11111111, 32}, {0, 0x1097b426, 32}}))
+        << "3600 and 3500 kHz at 54 MHz, Freq1 first";
+    EXPECT_EQ(linked.shown["freq1"], "3600,000");
+    EXPECT_EQ(linked.shown["usermin"], "3500,000");
+    EXPECT_EQ(linked.shown["usermax"], "4000,000");
+    EXPECT_EQ(linked.shown["clock"], "54000,000");
 
     linked.port.clear();
-    {
-        const TDdsChip::LoadBatch nothingToLoad(linked.chip);
-    }
-    EXPECT_TRUE(linked.port.writes.empty());
+    ASSERT_TRUE(linked.chip.configure(configuration, linked.chip.tuning()));
+    EXPECT_EQ(linked.port.writes.size(), 2u * LoadWrites32)
+        << "the classic chip reloads what a configuration sets, as its setters do";
 }
 
 // A quartz and plans that only fit together: set one after the other, the old plan would meet
@@ -296,18 +293,24 @@ TEST(DdsChip, ClockAndPlansTogetherRecalculateOnceOrChangeNothing)
 
     FrequencyPlans halved;
     halved.freq1 = {-1, 4500, 1};
-    ASSERT_TRUE(linked.chip.setClockAndPlans(10000, 32, tDivMul::Divide, 1, halved));
+    ChipConfiguration configuration = linked.chip.configuration();
+    configuration.quartz = 10000;
+    configuration.plans = halved;
+    ASSERT_TRUE(linked.chip.configure(configuration));
     EXPECT_EQ(linked.bandEvents, 1);
     EXPECT_EQ(linked.chip.plans(), halved);
     EXPECT_EQ(linked.shown["quartz"], "10000,000");
     EXPECT_EQ(linked.shown["hwmin"], "500,000");
     EXPECT_EQ(linked.shown["hwmax"], "4000,000");
+    EXPECT_EQ(linked.port.loadEnds.size(), 2u) << "each register once";
     for (const LatchedLoad &load : latchedLoads(linked.port.bytes()))
         EXPECT_LE(load.word, 0.4L * std::ldexp(1.0L, 32)) << "register " << load.reg;
 
     // The old plan under a still smaller quartz reaches no dial frequency: refused whole.
     linked.port.clear();
-    EXPECT_FALSE(linked.chip.setClockAndPlans(1000, 32, tDivMul::Divide, 1, inverted));
+    configuration.quartz = 1000;
+    configuration.plans = inverted;
+    EXPECT_FALSE(linked.chip.configure(configuration));
     EXPECT_EQ(linked.chip.Quartz(), 10000);
     EXPECT_EQ(linked.chip.plans(), halved);
     EXPECT_TRUE(linked.port.writes.empty());

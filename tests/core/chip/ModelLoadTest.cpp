@@ -29,7 +29,7 @@ struct ModelChip {
               qint32 divider = 1)
     {
         chip.SetLptPort(1);
-        EXPECT_TRUE(chip.setChip(model, quartz, 32, divMul, divider, FrequencyPlans{}));
+        EXPECT_TRUE(chip.configure(ChipConfiguration::clocked(model, quartz, divMul, divider)));
         chip.SetUserLimits(3500, 4000);
         chip.SetFrequency1(3703);
         chip.SetFrequency0(3750);
@@ -294,8 +294,10 @@ TEST(ModelLoads, RefusedClocksChangeNothingAndWriteNothing)
         ModelChip m(c.model, c.quartz);
         m.port.clear();
         const long double clock = m.chip.Clock();
-        EXPECT_FALSE(m.chip.setChip(c.model, c.quartz, 32, c.divMul, c.divider, FrequencyPlans{}));
-        EXPECT_FALSE(m.chip.setClockAndPlans(c.quartz, 32, c.divMul, c.divider, FrequencyPlans{}));
+        ChipConfiguration refused = m.chip.configuration();
+        refused.divMul = c.divMul;
+        refused.divider = c.divider;
+        EXPECT_FALSE(m.chip.configure(refused));
         if (c.divMul == tDivMul::Divide)
             EXPECT_FALSE(m.chip.SetDivider(c.divider));
         else
@@ -314,11 +316,13 @@ TEST(ModelLoads, AModelIsRefusedOnAClockItCannotMake)
     chip.SetLptPort(1);
     ASSERT_TRUE(chip.SetDivider(3));
     port.clear();
-    EXPECT_FALSE(chip.setModel(ChipModel::AD9851));
+    ChipConfiguration ad9851 = chip.configuration();
+    ad9851.model = ChipModel::AD9851;
+    EXPECT_FALSE(chip.configure(ad9851));
     EXPECT_EQ(chip.model(), ChipModel::Classic);
     EXPECT_TRUE(port.writes.empty());
-    ASSERT_TRUE(chip.SetDivider(1));
-    EXPECT_TRUE(chip.setModel(ChipModel::AD9851));
+    ad9851.divider = 1;
+    EXPECT_TRUE(chip.configure(ad9851));
     EXPECT_EQ(chip.model(), ChipModel::AD9851);
 }
 
@@ -399,7 +403,9 @@ TEST(ModelLoads, ReturnToTheClassicChipLoadsBothRegisters)
 {
     ModelChip m(ChipModel::AD9850, 125000);
     m.port.clear();
-    ASSERT_TRUE(m.chip.setModel(ChipModel::Classic));
+    ChipConfiguration classic = m.chip.configuration();
+    classic.model = ChipModel::Classic;
+    ASSERT_TRUE(m.chip.configure(classic, m.chip.tuning()));
     const QList<LatchedLoad> loads = latchedLoads(m.port.bytes());
     ASSERT_EQ(loads.size(), 2);
     EXPECT_EQ(loads[0], (LatchedLoad{1, Ad9850Word3703, 32}));

@@ -104,7 +104,7 @@ TEST_P(WorkedFrequency, ComesOutOfTheRegistersWithinAHundredthOfAHertz)
 {
     const auto [crystal, worked] = GetParam();
     const long double f = worked.frequency;
-    ChipOnBus chip({crystal, 10, 8});
+    ChipOnBus chip({crystal, 10});
     chip.load(f, f);
     const Si5351Decoded d = chip.decoded();
 
@@ -174,7 +174,7 @@ class ResolutionLimited : public ::testing::TestWithParam<Coarse> {};
 TEST_P(ResolutionLimited, IsAsNearAsThePllsStepAllows)
 {
     const Coarse &c = GetParam();
-    ChipOnBus chip({c.crystal, 10, 8});
+    ChipOnBus chip({c.crystal, 10});
     chip.load(c.frequency, c.frequency);
     const long double error = std::fabs(chip.decoded().outputs[0].frequency - c.frequency);
     std::printf("%s: %.3Le Hz off\n", c.name, error);
@@ -194,7 +194,7 @@ TEST(Si5351Loader, WithoutAnEvenDividerTheMultiSynthTakesTheFraction)
     // 45.9 MHz and 0.208 Hz: each even divider that fits (14, 16, 18) puts the PLL 0.2 ppm
     // off a multiple of a fifth of the 27 MHz crystal, where the PLL's finest step misses by
     // 0.08 Hz at the output.
-    ChipOnBus chip({27e6L, 10, 8});
+    ChipOnBus chip({27e6L, 10});
     chip.load(45900000.208L, 3.75e6L);
     const Si5351Decoded d = chip.decoded();
     EXPECT_LE(std::fabs(d.outputs[0].frequency - 45900000.208L), 0.01L);
@@ -203,11 +203,11 @@ TEST(Si5351Loader, WithoutAnEvenDividerTheMultiSynthTakesTheFraction)
     EXPECT_GT(d.outputs[0].multiSynth, 8);
     EXPECT_TRUE(d.outputs[1].integerMode) << "CLK1 keeps its own even divider";
 
-    // A step from there keeps the PLL and moves the MultiSynth only.
-    const QList<I2cWrite> step = chip.load(45900010.208L, 3.75e6L);
+    // A step that no even divider reaches either keeps the PLL and moves the MultiSynth only.
+    const QList<I2cWrite> step = chip.load(45900000.258L, 3.75e6L);
     EXPECT_EQ(listed(step).size(), 1) << listed(step).join(" / ").toStdString();
     EXPECT_EQ(step.value(0).firstRegister, 42);
-    EXPECT_LE(std::fabs(chip.decoded().outputs[0].frequency - 45900010.208L), 0.01L);
+    EXPECT_LE(std::fabs(chip.decoded().outputs[0].frequency - 45900000.258L), 0.01L);
 }
 
 TEST(Si5351Loader, FirstLoadSetsTheChipUpWithItsOutputsOff)
@@ -216,18 +216,20 @@ TEST(Si5351Loader, FirstLoadSetsTheChipUpWithItsOutputsOff)
     const QList<I2cWrite> writes = chip.load(3.703e6L, 3.75e6L);
 
     const QStringList lines = listed(writes);
-    ASSERT_EQ(lines.size(), 7) << lines.join(" / ").toStdString();
+    ASSERT_EQ(lines.size(), 8) << lines.join(" / ").toStdString();
     EXPECT_EQ(lines[0], "3: ff") << "outputs off first";
     EXPECT_EQ(lines[1], "15: 00 4f 6f 80")
         << "PLLs from the crystal; CLK0 integer mode from PLL A, CLK1 from PLL B, 8 mA; CLK2 "
            "powered down";
-    EXPECT_EQ(writes[2].firstRegister, 26);
-    EXPECT_EQ(writes[2].values.size(), 32) << "PLL A, PLL B, MultiSynth 0 and 1 in one block";
-    EXPECT_EQ(lines[3], "149: 00") << "no spread spectrum";
-    EXPECT_EQ(lines[4], "183: d2") << "10 pF";
-    EXPECT_EQ(lines[5], "177: a0") << "both PLLs reset";
-    EXPECT_EQ(lines[6], "3: fc") << "CLK0 and CLK1 on last";
-    EXPECT_EQ(chip.bus.transfers, 7);
+    EXPECT_EQ(lines[2], "22: 80 c0")
+        << "PLL A fractional, PLL B at 30 times the crystal in integer mode; CLK6 and CLK7 off";
+    EXPECT_EQ(writes[3].firstRegister, 26);
+    EXPECT_EQ(writes[3].values.size(), 32) << "PLL A, PLL B, MultiSynth 0 and 1 in one block";
+    EXPECT_EQ(lines[4], "149: 00") << "no spread spectrum";
+    EXPECT_EQ(lines[5], "183: d2") << "10 pF";
+    EXPECT_EQ(lines[6], "177: a0") << "both PLLs reset";
+    EXPECT_EQ(lines[7], "3: fc") << "CLK0 and CLK1 on last";
+    EXPECT_EQ(chip.bus.transfers, 8);
 
     const Si5351Decoded d = chip.decoded();
     EXPECT_LE(std::fabs(d.outputs[0].frequency - 3.703e6L), 0.01L);
@@ -269,7 +271,8 @@ TEST(Si5351Loader, APllIsResetExactlyWhenItsIntegerPartChanges)
         crossings += crossed;
         EXPECT_EQ(resets(writes, 0x20), crossed) << "step " << step;
         EXPECT_FALSE(resets(writes, 0x80)) << "PLL B is untouched";
-        EXPECT_LE(writes.size(), crossed ? 2 : 1) << "step " << step;
+        // A reset clicks: CLK0 is off around it.
+        EXPECT_EQ(writes.size(), crossed ? 4 : 1) << "step " << step;
         EXPECT_LE(std::fabs(chip.decoded().outputs[0].frequency - (7.074e6L + 10 * step)), 0.01L);
     }
     EXPECT_GE(crossings, 1) << "the sweep must cross a multiple of the crystal";
@@ -280,26 +283,13 @@ TEST(Si5351Loader, AChangeOfFreq0WritesOnlyPllB)
     ChipOnBus chip;
     chip.load(3.703e6L, 3.75e6L);
     const QList<I2cWrite> writes = chip.load(3.703e6L, 3.76e6L);
-    EXPECT_EQ(listed(writes).size(), 1) << listed(writes).join(" / ").toStdString();
-    EXPECT_EQ(writes.value(0).firstRegister, 34);
-    EXPECT_EQ(writes.value(0).values.size(), 8);
+    // PLL B leaves 30 times the crystal: its integer mode goes first, alone.
+    EXPECT_EQ(listed(writes).value(0), "23: 80") << listed(writes).join(" / ").toStdString();
+    ASSERT_EQ(listed(writes).size(), 2);
+    EXPECT_EQ(writes.value(1).firstRegister, 34);
+    EXPECT_EQ(writes.value(1).values.size(), 8);
     EXPECT_LE(std::fabs(chip.decoded().outputs[0].frequency - 3.703e6L), 0.01L);
     EXPECT_LE(std::fabs(chip.decoded().outputs[1].frequency - 3.76e6L), 0.01L);
-}
-
-TEST(Si5351Loader, ABandChangeKeepsTheOutputsOnAndLandsExactly)
-{
-    ChipOnBus chip;
-    chip.load(7.074e6L, 3.75e6L);
-    const QList<I2cWrite> writes = chip.load(144.174e6L, 3.75e6L);
-    for (const I2cWrite &w : writes)
-        EXPECT_NE(w.firstRegister, 3) << "the outputs stay on";
-    EXPECT_LE(writes.size(), 3) << listed(writes).join(" / ").toStdString();
-    const Si5351Decoded d = chip.decoded();
-    EXPECT_LE(std::fabs(d.outputs[0].frequency - 144.174e6L), 0.01L);
-    EXPECT_EQ(d.outputs[0].multiSynth, 6);
-    EXPECT_TRUE(d.outputs[0].enabled);
-    EXPECT_LE(std::fabs(d.outputs[1].frequency - 3.75e6L), 0.01L);
 }
 
 TEST(Si5351Loader, AfterAFailedWriteTheNextLoadSetsTheChipUpAgain)
@@ -308,9 +298,9 @@ TEST(Si5351Loader, AfterAFailedWriteTheNextLoadSetsTheChipUpAgain)
     chip.load(7.074e6L, 3.75e6L);
     chip.loader.forget();
     const QStringList lines = listed(chip.load(7.074e6L + 10, 3.75e6L));
-    ASSERT_EQ(lines.size(), 7) << lines.join(" / ").toStdString();
+    ASSERT_EQ(lines.size(), 8) << lines.join(" / ").toStdString();
     EXPECT_EQ(lines.front(), "3: ff");
-    EXPECT_EQ(lines[5], "177: a0");
+    EXPECT_EQ(lines[6], "177: a0");
     EXPECT_EQ(lines.back(), "3: fc");
 }
 
@@ -318,12 +308,11 @@ struct BoardCase {
     const char *name;
     Si5351Setup setup;
     int loadPf;
-    int driveMa;
 };
 
 class Board : public ::testing::TestWithParam<BoardCase> {};
 
-TEST_P(Board, LoadCapacitanceAndDriveReachTheirRegisters)
+TEST_P(Board, LoadCapacitanceReachesItsRegister)
 {
     const BoardCase &c = GetParam();
     ChipOnBus chip(c.setup);
@@ -331,16 +320,14 @@ TEST_P(Board, LoadCapacitanceAndDriveReachTheirRegisters)
     const Si5351Decoded d = chip.decoded();
     EXPECT_EQ(d.loadPf, c.loadPf);
     EXPECT_EQ(d.loadLowBits, 0x12);
-    EXPECT_EQ(d.outputs[0].driveMa, c.driveMa);
-    EXPECT_EQ(d.outputs[1].driveMa, c.driveMa);
+    EXPECT_EQ(d.outputs[0].driveMa, 8);
+    EXPECT_EQ(d.outputs[1].driveMa, 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, Board,
-                         ::testing::Values(BoardCase{"Defaults", {}, 10, 8},
-                                           BoardCase{"SixPicofarads", {25e6L, 6, 8}, 6, 8},
-                                           BoardCase{"EightPicofarads", {27e6L, 8, 8}, 8, 8},
-                                           BoardCase{"TwoMilliamps", {25e6L, 10, 2}, 10, 2},
-                                           BoardCase{"SixMilliamps", {25e6L, 10, 6}, 10, 6}),
+                         ::testing::Values(BoardCase{"Defaults", {}, 10},
+                                           BoardCase{"SixPicofarads", {25e6L, 6}, 6},
+                                           BoardCase{"EightPicofarads", {27e6L, 8}, 8}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 struct RefusalCase {
@@ -390,21 +377,152 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{
             "NotANumber", {}, std::numeric_limits<long double>::quiet_NaN(), 3.75e6L, {"on CLK0"}},
         RefusalCase{"CrystalTooSlow",
-                    {9.9e6L, 10, 8},
+                    {9.9e6L, 10},
                     7.074e6L,
                     3.75e6L,
                     {"crystal of 9900.000 kHz is outside 10 to 40 MHz", "Quartz"}},
-        RefusalCase{"CrystalTooFast", {40.1e6L, 10, 8}, 7.074e6L, 3.75e6L, {"40100.000 kHz"}},
+        RefusalCase{"CrystalTooFast", {40.1e6L, 10}, 7.074e6L, 3.75e6L, {"40100.000 kHz"}},
         RefusalCase{"NoSuchLoadCapacitance",
-                    {25e6L, 7, 8},
+                    {25e6L, 7},
                     7.074e6L,
                     3.75e6L,
-                    {"no crystal load capacitance of 7 pF", "6, 8 or 10 pF"}},
-        RefusalCase{"NoSuchDrive",
-                    {25e6L, 10, 3},
-                    7.074e6L,
-                    3.75e6L,
-                    {"no output drive of 3 mA", "2, 4, 6 or 8 mA"}}),
+                    {"no crystal load capacitance of 7 pF", "6, 8 or 10 pF"}}),
     [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// What each output carries after every transfer of a load: its frequency in Hz, or nothing
+// while it is off. The writes are replayed one transfer at a time, split as the adapter splits
+// them.
+struct Replay {
+    QList<std::array<std::optional<long double>, 2>> states;
+    bool mapAlwaysAllows = true;
+    int transfers = 0;
+    QList<int> registersWrittenTwice;
+};
+
+Replay replay(Si5351Loader::Registers registers, const QList<I2cWrite> &writes, int maxTransfer,
+              long double crystal)
+{
+    Replay r;
+    std::map<int, int> written;
+    for (const I2cWrite &w : writes) {
+        for (qsizetype done = 0; done < w.values.size(); done += maxTransfer) {
+            const QByteArray part = w.values.mid(done, maxTransfer);
+            for (qsizetype i = 0; i < part.size(); ++i) {
+                const int reg = w.firstRegister + int(done + i);
+                registers[reg] = quint8(part[i]);
+                if (reg != 3 && ++written[reg] == 2)
+                    r.registersWrittenTwice << reg;
+            }
+            ++r.transfers;
+            const Si5351Decoded d(registers, crystal);
+            r.mapAlwaysAllows = r.mapAlwaysAllows && d.mapAllows;
+            std::array<std::optional<long double>, 2> state;
+            for (int n = 0; n < 2; ++n) {
+                if (d.outputs[n].enabled && d.outputs[n].poweredUp)
+                    state[n] = d.outputs[n].frequency;
+            }
+            r.states << state;
+        }
+    }
+    return r;
+}
+
+struct StepCase {
+    const char *name;
+    std::array<long double, 2> from; // CLK0, CLK1 in Hz
+    std::array<long double, 2> to;
+    int maxTransfer;
+    bool outputsStayOn; // a change one transfer makes at once
+};
+
+class Step : public ::testing::TestWithParam<StepCase> {};
+
+// No output ever carries a frequency that is neither its old nor its new one, every state on
+// the way is one the register map allows, and no register is written twice.
+TEST_P(Step, PassesOnlyThroughTheOldAndTheNewFrequency)
+{
+    const StepCase &c = GetParam();
+    Si5351Loader loader;
+    QString problem;
+    const std::optional<QList<I2cWrite>> setup = loader.load(c.from[0], c.from[1], problem);
+    ASSERT_TRUE(setup) << problem.toStdString();
+    const Replay before = replay({}, *setup, I2cWrite::MaxBlock, 25e6L);
+    Si5351Loader::Registers registers{};
+    for (const I2cWrite &w : *setup)
+        for (qsizetype i = 0; i < w.values.size(); ++i)
+            registers[w.firstRegister + i] = quint8(w.values[i]);
+
+    const std::optional<QList<I2cWrite>> writes =
+        loader.load(c.to[0], c.to[1], problem, c.maxTransfer);
+    ASSERT_TRUE(writes) << problem.toStdString();
+    for (const I2cWrite &w : *writes)
+        EXPECT_LE(w.values.size(), c.maxTransfer);
+    const Replay r = replay(registers, *writes, c.maxTransfer, 25e6L);
+    ASSERT_FALSE(r.states.isEmpty());
+    std::printf("%s: %d transfers\n", c.name, r.transfers);
+    bool wentOff = false;
+    for (int at = 0; at < r.states.size(); ++at) {
+        for (int n = 0; n < 2; ++n) {
+            const std::optional<long double> f = r.states[at][n];
+            wentOff = wentOff || !f;
+            if (f) {
+                EXPECT_TRUE(std::fabs(*f - c.from[n]) <= 0.01L || std::fabs(*f - c.to[n]) <= 0.01L)
+                    << "CLK" << n << " carries " << double(*f) << " Hz after transfer " << at + 1;
+            }
+        }
+    }
+    for (int n = 0; n < 2; ++n) {
+        ASSERT_TRUE(r.states.last()[n]) << "CLK" << n << " ends on";
+        EXPECT_LE(std::fabs(*r.states.last()[n] - c.to[n]), 0.01L) << "CLK" << n;
+    }
+    EXPECT_TRUE(r.mapAlwaysAllows);
+    EXPECT_TRUE(r.registersWrittenTwice.isEmpty()) << r.registersWrittenTwice.size();
+    EXPECT_EQ(!wentOff, c.outputsStayOn);
+    EXPECT_FALSE(before.states.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, Step,
+    ::testing::Values(
+        StepCase{"BandChange144To1Mhz", {144.174e6L, 3.75e6L}, {1.84e6L, 3.75e6L}, 32, false},
+        StepCase{"BandChange14To3Mhz", {14.074e6L, 3.75e6L}, {3.573e6L, 3.75e6L}, 32, false},
+        StepCase{"TenHertzStep", {7.074e6L, 3.75e6L}, {7.07401e6L, 3.75e6L}, 32, true},
+        StepCase{"Freq0Alone", {3.703e6L, 3.75e6L}, {3.703e6L, 3.76e6L}, 32, true},
+        StepCase{
+            "KilohertzStepWithoutBlockWrites", {7.144e6L, 3.75e6L}, {7.145e6L, 3.75e6L}, 1, false},
+        StepCase{"BothOutputsApart", {7.074e6L, 7.074e6L}, {14.074e6L, 21.074e6L}, 32, false},
+        StepCase{"FractionalBackToInteger", {50000001, 3.75e6L}, {50e6L, 3.75e6L}, 32, false},
+        StepCase{"IntegerToFractional", {50e6L, 3.75e6L}, {45900000.2L, 3.75e6L}, 32, false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// After a fractional MultiSynth, frequencies an even divider reaches get one again: the integer
+// modes are the cleaner ones.
+TEST(Si5351Loader, IntegerModeReturnsWhereAnEvenDividerReachesTheFrequency)
+{
+    ChipOnBus chip;
+    chip.load(50000001, 3.75e6L);
+    EXPECT_FALSE(chip.decoded().outputs[0].integerMode);
+    for (const long double f : {50e6L, 7.074e6L, 14.074e6L}) {
+        chip.load(f, 3.75e6L);
+        const Si5351Decoded d = chip.decoded();
+        EXPECT_TRUE(d.outputs[0].integerMode) << double(f);
+        EXPECT_TRUE(isEvenInteger(d.outputs[0].multiSynth)) << double(f);
+        EXPECT_EQ(d.pllIntegerMode[0], Si5351Decoded::isInteger(d.pllRatio[0])) << double(f);
+    }
+}
+
+// A dial edge under a plan comes out a hair outside the chip's range: within a thousandth of a
+// hertz it is the edge.
+TEST(Si5351Loader, AFrequencyWithinRoundingOfTheRangeLoadsItsEdge)
+{
+    ChipOnBus chip;
+    chip.load(7999.99999L, 160000000.0005L);
+    EXPECT_LE(std::fabs(chip.decoded().outputs[0].frequency - 8000), 0.01L);
+    EXPECT_LE(std::fabs(chip.decoded().outputs[1].frequency - 160e6L), 0.01L);
+}
 
 } // namespace

@@ -64,7 +64,8 @@ TEST(I2cPort, OpensTheBusAndAsksTheDeviceBeforeAnyWrite)
     EXPECT_TRUE(problem.isEmpty());
     EXPECT_EQ(bus.calls,
               QStringList({"open /dev/i2c-3", "functions", "setAddress 0x61", "readByte 0"}));
-    EXPECT_EQ(port->description(), "I2C bus /dev/i2c-3, address 0x61, the chip answered");
+    EXPECT_EQ(port->description(), "I2C bus /dev/i2c-3, address 0x61");
+    EXPECT_EQ(port->state(), "the chip answered");
 }
 
 // A port opened on /dev/i2c-1 of the fake bus, the calls of its opening forgotten.
@@ -119,7 +120,7 @@ TEST(I2cPort, AWriteFailingMidRunStopsThereAndSaysWhere)
     EXPECT_EQ(bus.transfers, 2);
     EXPECT_EQ(bus.registers[26], 0) << "nothing of the failed block";
     EXPECT_EQ(bus.registers[177], 0) << "nothing after it";
-    EXPECT_EQ(port->error(), "Remote I/O error at register 26");
+    EXPECT_EQ(port->error(), "Remote I/O error (register 26)");
 }
 
 struct FailureCase {

@@ -28,7 +28,7 @@ TEST_P(LatchedTextOf, SaysWhatTheModelLatchedAndWhatItsOutputCarries)
     RecordingOutput port;
     TDdsChip chip(QLatin1Char(','), &port);
     chip.SetLptPort(1);
-    ASSERT_TRUE(chip.setChip(c.model, c.quartz, 32, c.divMul, c.divider, FrequencyPlans{}));
+    ASSERT_TRUE(chip.configure(ChipConfiguration::clocked(c.model, c.quartz, c.divMul, c.divider)));
     chip.SetUserLimits(3500, 4000);
     chip.SetFrequency1(3703);
     chip.SetFrequency0(3750);

@@ -22,6 +22,8 @@ private slots:
     void cleanup();
     void configureNowReportsBadInputInOrderAndClamps_data();
     void configureNowReportsBadInputInOrderAndClamps();
+    void aValueThatCannotBeReadChangesNothing_data();
+    void aValueThatCannotBeReadChangesNothing();
     void configureNowWithUnchangedValuesResetsTheBandAndReloadsBothRegisters();
     void eachStepWorksOnTheConfigurationOfTheStepsBefore();
     void labelsFollowTheChip();
@@ -41,6 +43,7 @@ private slots:
     void aModelTakesItsClockInOneChange();
     void aPortSwitchReturnsToReceiveFirst();
     void theWheelOverTheNewBoxesChangesNothing();
+    void aKeyingLineIsOfferedOnlyWhereItCanRun();
 
 private:
     void configureNow() { QTest::mouseClick(f->find<QPushButton>("ButConfigNow"), Qt::LeftButton); }
@@ -83,10 +86,6 @@ void ConfigurePageTest::configureNowReportsBadInputInOrderAndClamps_data()
     QTest::addColumn<QString>("quartzShown");
 
     const QString range = "Number must be in the range 1..128";
-    QTest::newRow("letters for the quartz")
-        << "abc"
-        << "32"
-        << "1" << QStringList{"Decimal number needed"} << 0.001 << 32 << 1 << "0,001";
     QTest::newRow("quartz above the top")
         << "1000000"
         << "32"
@@ -109,27 +108,12 @@ void ConfigurePageTest::configureNowReportsBadInputInOrderAndClamps_data()
     QTest::newRow("divider -5") << "55000"
                                 << "32"
                                 << "-5" << QStringList{range} << 55000.0 << 32 << 1 << "55000,000";
-    QTest::newRow("divider letters")
-        << "55000"
-        << "32"
-        << "x" << QStringList{"Integer number needed", range} << 55000.0 << 32 << 1 << "55000,000";
     QTest::newRow("bits 40") << "55000"
                              << "40"
                              << "1" << QStringList{} << 55000.0 << 32 << 1 << "55000,000";
     QTest::newRow("bits 0") << "55000"
                             << "0"
                             << "1" << QStringList{} << 55000.0 << 1 << 1 << "55000,000";
-    QTest::newRow("bits letters") << "55000"
-                                  << "ab"
-                                  << "1" << QStringList{"Integer number needed"} << 55000.0 << 1
-                                  << 1 << "55000,000";
-    QTest::newRow("everything wrong, in order")
-        << "q"
-        << "b"
-        << "d"
-        << QStringList{"Decimal number needed", "Integer number needed", "Integer number needed",
-                       range}
-        << 0.001 << 1 << 1 << "0,001";
 }
 
 void ConfigurePageTest::configureNowReportsBadInputInOrderAndClamps()
@@ -156,6 +140,74 @@ void ConfigurePageTest::configureNowReportsBadInputInOrderAndClamps()
     QCOMPARE(f->find<TEnterEdit>("EditQuartz")->text(), quartzShown);
     QCOMPARE(f->find<TEnterEdit>("EditBits")->text(), QString::number(expectedBits));
     QCOMPARE(f->find<TEnterEdit>("EditDivider")->text(), QString::number(expectedDivider));
+}
+
+void ConfigurePageTest::aValueThatCannotBeReadChangesNothing_data()
+{
+    QTest::addColumn<QString>("quartz");
+    QTest::addColumn<QString>("bits");
+    QTest::addColumn<QString>("divider");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focused");
+
+    QTest::newRow("letters for the quartz") << "abc"
+                                            << "32"
+                                            << "1"
+                                            << "Decimal number needed"
+                                            << "EditQuartz";
+    QTest::newRow("a quartz with a thousands blank") << "125 000"
+                                                     << "32"
+                                                     << "1"
+                                                     << "Decimal number needed"
+                                                     << "EditQuartz";
+    QTest::newRow("a quartz with both marks") << "125.000,0"
+                                              << "32"
+                                              << "1"
+                                              << "Decimal number needed"
+                                              << "EditQuartz";
+    QTest::newRow("bits with a letter") << "55000"
+                                        << "3x"
+                                        << "1"
+                                        << "Integer number needed"
+                                        << "EditBits";
+    QTest::newRow("divider letters") << "55000"
+                                     << "32"
+                                     << "x"
+                                     << "Integer number needed"
+                                     << "EditDivider";
+    QTest::newRow("everything wrong: the first is told") << "q"
+                                                         << "b"
+                                                         << "d"
+                                                         << "Decimal number needed"
+                                                         << "EditQuartz";
+}
+
+// The message, the field focused with its text selected for the correction, and nothing
+// applied: no quartz of 0.001 kHz, no accumulator of 1 bit, no load.
+void ConfigurePageTest::aValueThatCannotBeReadChangesNothing()
+{
+    QFETCH(QString, quartz);
+    QFETCH(QString, bits);
+    QFETCH(QString, divider);
+    QFETCH(QString, message);
+    QFETCH(QString, focused);
+
+    QVERIFY(f->clickTab(PageBook::Configure));
+    f->find<TEnterEdit>("EditQuartz")->setText(quartz);
+    f->find<TEnterEdit>("EditBits")->setText(bits);
+    f->find<TEnterEdit>("EditDivider")->setText(divider);
+    const qsizetype loads = f->loads();
+    configureNow();
+
+    QCOMPARE(f->dialogs.errors, QStringList{message});
+    QCOMPARE(double(f->chip().Quartz()), 55000.0);
+    QCOMPARE(int(f->chip().Bits()), 32);
+    QCOMPARE(f->chip().Divider(), 1);
+    QCOMPARE(f->loads(), loads);
+    auto *field = f->find<TEnterEdit>(focused);
+    QCOMPARE(QApplication::focusWidget(), field);
+    QCOMPARE(field->selectedText(), field->text());
+    QCOMPARE(f->find<TEnterEdit>("EditQuartz")->text(), quartz);
 }
 
 void ConfigurePageTest::configureNowWithUnchangedValuesResetsTheBandAndReloadsBothRegisters()
@@ -310,13 +362,11 @@ void ConfigurePageTest::aModelFixesTheFieldsItHasNoUseFor_data()
         << QStringList{"AD9850"} << "32" << false << "1" << false << 0;
     QTest::newRow("AD9851: 32 bits, the clock chosen")
         << QStringList{"AD9851"} << "32" << false << "3" << true << 1;
-    QTest::newRow("AD9833: 28 bits")
-        << QStringList{"AD9833/AD9837"} << "28" << false << "1" << false << 0;
-    QTest::newRow("AD9834: 28 bits")
-        << QStringList{"AD9834/AD9838"} << "28" << false << "1" << false << 0;
+    QTest::newRow("AD9833: 28 bits") << QStringList{"AD9833"} << "28" << false << "1" << false << 0;
+    QTest::newRow("AD9834: 28 bits") << QStringList{"AD9834"} << "28" << false << "1" << false << 0;
     QTest::newRow("back to the classic chip: what was typed")
-        << QStringList{"AD9850", "AD9833/AD9837", "Two registers (classic)"} << "30" << true << "3"
-        << true << 1;
+        << QStringList{"AD9850", "AD9833", "Two registers (classic)"} << "30" << true << "3" << true
+        << 1;
 }
 
 void ConfigurePageTest::aModelFixesTheFieldsItHasNoUseFor()
@@ -348,7 +398,7 @@ void ConfigurePageTest::aModelFixesTheFieldsItHasNoUseFor()
 void ConfigurePageTest::configureNowAppliesTheModelAndTheKeyingLine()
 {
     QVERIFY(f->clickTab(PageBook::Configure));
-    QVERIFY(pickChip("AD9833/AD9837"));
+    QVERIFY(pickChip("AD9833"));
     QVERIFY(pickComboItem(*f->find<QComboBox>("ComboKeying"), "D6"));
     retype("EditQuartz", "25000");
     QCOMPARE(f->chip().keyingBit(), 0);
@@ -362,7 +412,7 @@ void ConfigurePageTest::configureNowAppliesTheModelAndTheKeyingLine()
     // Applied choices stay over a page switch, and the keying line over a restart.
     QVERIFY(f->clickTab(PageBook::DdsControl));
     QVERIFY(f->clickTab(PageBook::Configure));
-    QCOMPARE(f->find<QComboBox>("ComboChip")->currentText(), QString("AD9833/AD9837"));
+    QCOMPARE(f->find<QComboBox>("ComboChip")->currentText(), QString("AD9833"));
     QCOMPARE(f->find<QComboBox>("ComboKeying")->currentText(), QString("D6"));
     f->restart();
     // Written from nothing, the section comes where its owner writes: after the chip's.
@@ -492,6 +542,21 @@ void ConfigurePageTest::theWheelOverTheNewBoxesChangesNothing()
         QCOMPARE(box->currentIndex(), 0);
     }
     QVERIFY(f->find<TEnterEdit>("EditBits")->isEnabled());
+}
+
+// The Si5351A has no data lines, so no keying line beside them: the choice is off while it is
+// picked, and what it shows is kept for a chip that can.
+void ConfigurePageTest::aKeyingLineIsOfferedOnlyWhereItCanRun()
+{
+    QVERIFY(f->clickTab(PageBook::Configure));
+    auto *keying = f->find<QComboBox>("ComboKeying");
+    QVERIFY(keying->isEnabled());
+    QVERIFY(pickComboItem(*keying, "D5"));
+    QVERIFY(pickChip("Si5351A (I2C)"));
+    QVERIFY(!keying->isEnabled());
+    QCOMPARE(keying->currentText(), QString("D5"));
+    QVERIFY(pickChip("AD9850"));
+    QVERIFY(keying->isEnabled());
 }
 
 QTEST_MAIN(ConfigurePageTest)

@@ -216,7 +216,8 @@ void DatabaseWindowTest::recallWidensTheBandOnlyWhenNeeded_data()
         << QByteArray("    3750,500   in") << 3750.5 << 4000.0 << QStringList();
     QTest::newRow("outside the band")
         << QByteArray("    7040,000   out") << 7040.0 << 22000.0 << QStringList();
-    QTest::newRow("not a number") << QByteArray("1,2,3   odd") << -1.0 << 22000.0
+    // Told, and nothing tuned: no 0 kHz from a line that cannot be read.
+    QTest::newRow("not a number") << QByteArray("1,2,3   odd") << 3703.0 << 4000.0
                                   << QStringList{"Decimal number needed"};
 }
 
@@ -230,8 +231,7 @@ void DatabaseWindowTest::recallWidensTheBandOnlyWhenNeeded()
     f->start();
     db().show();
     doubleClickLine(0);
-    const long double expected = tuned < 0 ? f->chip().GetHardwareMin() : tuned;
-    QCOMPARE(f->chip().Frequency1(), expected);
+    QCOMPARE(double(f->chip().Frequency1()), tuned);
     QCOMPARE(double(f->chip().GetUserMax()), bandTop);
     QCOMPARE(f->dialogs.errors, messages);
 }

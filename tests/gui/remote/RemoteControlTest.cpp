@@ -379,9 +379,11 @@ void RemoteControlTest::aClientSwitchesTransmitAndTheWindowShowsIt()
     startEnabled();
     const auto *sign = f->find<QLabel>("LabelTransmit");
     QVERIFY(!sign->isVisibleTo(f->form.get()));
-    // The two-register chip keeps both registers loaded: without a keying line no byte moves.
-    const QByteArray bytes = f->lptBytes[1];
+    // The two-register chip keeps both registers loaded: without a keying line no byte moves,
+    // with split on (off, the transmitter would come to the dial first).
     QTcpSocket client;
+    QCOMPARE(ask(client, "S 1 VFOB\n", 1), QByteArray("RPRT 0\n"));
+    const QByteArray bytes = f->lptBytes[1];
     QCOMPARE(ask(client, "T 1\nt\n", 2), QByteArray("RPRT 0\n1\n"));
     QVERIFY(f->chip().transmitting());
     QVERIFY(sign->isVisibleTo(f->form.get()));

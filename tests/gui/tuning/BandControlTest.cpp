@@ -18,6 +18,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionSlider>
+#include <QToolButton>
 
 // The band box and the slider on the shown main window.
 class BandControlTest : public QObject {
@@ -30,7 +31,7 @@ private slots:
     void typedBandIsAppliedNarrowedOrRefused_data();
     void typedBandIsAppliedNarrowedOrRefused();
     void refusedBoxStaysRedUntilTheBoxAppliesABand();
-    void leavingTheBoxAppliesItsTextAgain();
+    void leavingTheBoxAppliesOnlyABandTypedThere();
     void sliderTunesWholeStepsAndTheThumbStays_data();
     void sliderTunesWholeStepsAndTheThumbStays();
     void badStepTextWhileSlidingIsReportedAndTheStepBecomesSmallest();
@@ -108,7 +109,7 @@ void BandControlTest::pickingABandFromTheListAppliesIt()
     const int loads = f->loads();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
     QTRY_VERIFY(!list->isVisible());
-    QCOMPARE(f->loads() - loads, 4); // applied once
+    QCOMPARE(f->loads() - loads, 2); // applied once: each register loaded once
     QCOMPARE(f->chip().GetUserMin(), 6001.0L);
     QCOMPARE(f->chip().GetUserMax(), 6900.0L);
     QCOMPARE(box()->currentText(), QString("6001-6900"));
@@ -171,12 +172,29 @@ void BandControlTest::refusedBoxStaysRedUntilTheBoxAppliesABand()
     QVERIFY(boxColour() != QColor(255, 0, 0));
 }
 
-void BandControlTest::leavingTheBoxAppliesItsTextAgain()
+// Leaving the box applies only a band typed there: Freq1, tuned meanwhile with the focus in the
+// box, stays.
+void BandControlTest::leavingTheBoxAppliesOnlyABandTypedThere()
 {
-    f->entry().TuneFreq1(3750);
+    QTest::mouseClick(box(), Qt::LeftButton);
+    QTest::keyClick(box(), Qt::Key_Down);
+    QCOMPARE(f->chip().Frequency1(), 6001.0L);
+    // The wheel over Freq1 leaves the focus in the box.
+    for (int notch = 0; notch < 5; ++notch)
+        wheelOver(*f->find<TEnterEdit>("Freq1"), 120);
+    QCOMPARE(f->chip().Frequency1(), 6006.0L);
+    QVERIFY(box()->hasFocus());
+    const int loads = f->loads();
+    QTest::mouseClick(f->find<QToolButton>("ButtonStepUp"), Qt::LeftButton);
+    QCOMPARE(f->chip().Frequency1(), 6007.0L);
+    QCOMPARE(f->loads() - loads, 1);
+
     box()->setFocus(Qt::MouseFocusReason);
+    box()->lineEdit()->selectAll();
+    QTest::keyClicks(box(), "7100-7200");
     f->find<TEnterEdit>("Freq0")->setFocus(Qt::TabFocusReason);
-    QCOMPARE(f->chip().Frequency1(), 3500.0L);
+    QCOMPARE(f->chip().GetUserMin(), 7100.0L);
+    QCOMPARE(f->chip().Frequency1(), 7100.0L);
 }
 
 void BandControlTest::sliderTunesWholeStepsAndTheThumbStays_data()
@@ -379,9 +397,10 @@ void BandControlTest::enterAppliesABandOnce_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("loads");
     QTest::addColumn<QStringList>("messages");
-    QTest::newRow("a listed band") << " 6001-6900" << 4 << QStringList();
-    QTest::newRow("a listed band as the box shows it") << "7000-7200" << 4 << QStringList();
-    QTest::newRow("an unlisted band") << "7000-7100" << 4 << QStringList();
+    // Once: Freq1 to the band's bottom and Freq0 into it, each register loaded once.
+    QTest::newRow("a listed band") << " 6001-6900" << 2 << QStringList();
+    QTest::newRow("a listed band as the box shows it") << "7000-7200" << 2 << QStringList();
+    QTest::newRow("an unlisted band") << "7000-7100" << 2 << QStringList();
     QTest::newRow("a listed band that is no band")
         << "7000" << 0 << QStringList{"Range error. Maximum range is\r1-21999"};
 }
@@ -410,37 +429,39 @@ void BandControlTest::keysAndTheOpenedListGoOnFromTheShownBand_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("highlighted");
     QTest::addColumn<QString>("band");
+    // Once: Freq1 to the band's bottom, and Freq0 where the band moves it.
+    QTest::addColumn<int>("loads");
     // The first start shows 3500-4000, the fourth of the built-in bands.
     QTest::newRow("Down") << ""
                           << "down"
                           << ""
-                          << "6001-6900";
+                          << "6001-6900" << 2;
     QTest::newRow("Up") << ""
                         << "up"
                         << ""
-                        << "1500-2000";
+                        << "1500-2000" << 2;
     QTest::newRow("list, Enter") << ""
                                  << "list"
                                  << " 3500-4000"
-                                 << "3500-4000";
+                                 << "3500-4000" << 1;
     QTest::newRow("list, Down, Enter") << ""
                                        << "list down"
                                        << " 3500-4000"
-                                       << "6001-6900";
+                                       << "6001-6900" << 2;
     // 1-22000 is narrowed to 1-21999: still that item.
     QTest::newRow("Down after 1-22000") << "1-22000"
                                         << "down"
                                         << ""
-                                        << "1500-2000";
+                                        << "1500-2000" << 2;
     // A band that no item gives: the keys and the list start at the first item.
     QTest::newRow("Down after a band of no item") << "7000-7100"
                                                   << "down"
                                                   << ""
-                                                  << "1-20";
+                                                  << "1-20" << 2;
     QTest::newRow("list after a band of no item") << "7000-7100"
                                                   << "list"
                                                   << "    1-20"
-                                                  << "1-20";
+                                                  << "1-20" << 2;
 }
 
 void BandControlTest::keysAndTheOpenedListGoOnFromTheShownBand()
@@ -449,12 +470,13 @@ void BandControlTest::keysAndTheOpenedListGoOnFromTheShownBand()
     QFETCH(QString, input);
     QFETCH(QString, highlighted);
     QFETCH(QString, band);
+    QFETCH(int, loads);
     if (!typedFirst.isEmpty())
         typeBand(typedFirst);
     else
         QTest::mouseClick(box(), Qt::LeftButton);
     const long double freq0 = f->chip().Frequency0();
-    const int loads = f->loads();
+    const int before = f->loads();
     if (input == "down" || input == "up") {
         QTest::keyClick(box(), input == "down" ? Qt::Key_Down : Qt::Key_Up);
     } else {
@@ -466,7 +488,7 @@ void BandControlTest::keysAndTheOpenedListGoOnFromTheShownBand()
         QTRY_VERIFY(!list->isVisible());
     }
     QCOMPARE(box()->currentText(), band);
-    QCOMPARE(f->loads() - loads, 4); // applied once
+    QCOMPARE(f->loads() - before, loads);
     QCOMPARE(bandText(f->chip().GetUserMin(), f->chip().GetUserMax()), band);
     QCOMPARE(f->chip().Frequency1(), f->chip().GetUserMin());
     QCOMPARE(f->chip().Frequency0(),

@@ -27,7 +27,10 @@ private slots:
     void cleanup();
     void typedFrequencyIsCommittedByEnter_data();
     void typedFrequencyIsCommittedByEnter();
-    void typedFreq0OutsideTheBandLeavesFreq1AtTheHardwareMinimum();
+    void typedFreq0OutsideTheBandMovesNothingElse();
+    void aTextThatIsNoNumberTunesNothing_data();
+    void aTextThatIsNoNumberTunesNothing();
+    void aFreq0BeyondTheChipIsRefusedWhileOnTheAir();
     void leavingTheFieldCommitsAndTheFocusedFieldIsYellow();
     void swapExchangesTheFrequenciesAndTheSliderFollowsFreq1();
     void copyCommitsTheUncommittedTextFirst();
@@ -107,8 +110,6 @@ void FrequencyEntryTest::typedFrequencyIsCommittedByEnter_data()
         << "5000" << 5000.0 << "0-22000" << QStringList() << 2273;
     QTest::newRow("above the hardware")
         << "30000" << 22000.0 << "0-22000" << QStringList() << 10000;
-    QTest::newRow("not a number") << "abc" << -1.0 << "0-22000"
-                                  << QStringList{"Decimal number needed"} << 0;
 }
 
 void FrequencyEntryTest::typedFrequencyIsCommittedByEnter()
@@ -118,8 +119,9 @@ void FrequencyEntryTest::typedFrequencyIsCommittedByEnter()
     QFETCH(QString, band);
     QFETCH(QStringList, messages);
     QFETCH(int, position);
-    const long double expected = tuned < 0 ? f->chip().GetHardwareMin() : tuned;
+    const long double expected = tuned;
 
+    const qsizetype before = f->lptBytes[1].size();
     type(freq1(), typed);
     QTest::keyClick(freq1(), Qt::Key_Return);
 
@@ -128,17 +130,91 @@ void FrequencyEntryTest::typedFrequencyIsCommittedByEnter()
     QCOMPARE(f->find<TEnterComboBox>("BandBox")->currentText(), band);
     QCOMPARE(f->dialogs.errors, messages);
     QCOMPARE(slider()->value(), position);
-    QCOMPARE(f->decoded().reg(1).word, quint32(f->chip().tuningWord(expected)));
+    // One load of Freq1 with what was typed, no detour through the band's bottom.
+    const QList<LatchedLoad> loads = latchedLoads(f->lptBytes[1].mid(before));
+    QCOMPARE(loads.size(), 1);
+    QCOMPARE(loads.front().reg, 1);
+    QCOMPARE(loads.front().word, quint32(f->chip().tuningWord(expected)));
 }
 
-void FrequencyEntryTest::typedFreq0OutsideTheBandLeavesFreq1AtTheHardwareMinimum()
+// Freq0 opens the band to the hardware range and moves nothing else: the receiver stays where
+// it was.
+void FrequencyEntryTest::typedFreq0OutsideTheBandMovesNothingElse()
 {
+    // Leaving Freq1 reloads it on the classic chip, as always: counted from after.
+    freq0()->setFocus();
+    const qsizetype before = f->lptBytes[1].size();
     type(freq0(), "5000");
     QTest::keyClick(freq0(), Qt::Key_Return);
     QCOMPARE(f->chip().Frequency0(), 5000.0L);
-    QCOMPARE(f->chip().Frequency1(), f->chip().GetHardwareMin());
+    QCOMPARE(f->chip().Frequency1(), 3703.0L);
     QCOMPARE(f->chip().GetUserMax(), 22000.0L);
-    QCOMPARE(f->decoded().reg(0).word, quint32(f->chip().tuningWord(5000)));
+    QCOMPARE(latchedLoads(f->lptBytes[1].mid(before)),
+             (QList<LatchedLoad>{{0, quint32(f->chip().tuningWord(5000)), 32}}));
+}
+
+void FrequencyEntryTest::aTextThatIsNoNumberTunesNothing_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("letters") << "Freq1"
+                             << "abc";
+    QTest::newRow("a thousands comma and a point") << "Freq1"
+                                                   << "14,074.5";
+    QTest::newRow("a thousands blank") << "Freq1"
+                                       << "3 703,5";
+    QTest::newRow("Freq0 with both marks") << "Freq0"
+                                           << "3,750.5";
+}
+
+// The message, the field selected for the correction, and nothing tuned: no 0 kHz on either
+// register, no band opened, nothing saved.
+void FrequencyEntryTest::aTextThatIsNoNumberTunesNothing()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    auto *edit = f->find<TEnterEdit>(field);
+    edit->setFocus();
+    const QByteArray before = f->lptBytes[1];
+    type(edit, typed);
+    QTest::keyClick(edit, Qt::Key_Return);
+
+    QCOMPARE(f->dialogs.errors, QStringList{"Decimal number needed"});
+    QCOMPARE(f->chip().Frequency1(), 3703.0L);
+    QCOMPARE(f->chip().Frequency0(), 3750.0L);
+    QCOMPARE(f->chip().GetUserMin(), 3500.0L);
+    QCOMPARE(f->lptBytes[1], before);
+    QVERIFY(edit->hasFocus());
+    QCOMPARE(edit->selectedText(), typed);
+    f->restart();
+    QCOMPARE(f->chip().Frequency1(), 3703.0L);
+    QCOMPARE(f->chip().Frequency0(), 3750.0L);
+}
+
+// While transmitting Freq0 is on the air: a typo beyond the chip's range is refused, not
+// clamped onto the hardware limit and sent.
+void FrequencyEntryTest::aFreq0BeyondTheChipIsRefusedWhileOnTheAir()
+{
+    QVERIFY(f->chip().setTransmitting(true));
+    freq0()->setFocus();
+    const QByteArray before = f->lptBytes[1];
+    type(freq0(), "70760");
+    QTest::keyClick(freq0(), Qt::Key_Return);
+    QCOMPARE(f->dialogs.errors,
+             QStringList{"70760,000 kHz lies outside what the chip makes, 0,000 to 22000,000 kHz, "
+                         "and Freq0 is on the air: nothing changes.\nType a frequency in that "
+                         "range."});
+    QCOMPARE(f->chip().Frequency0(), 3750.0L);
+    QCOMPARE(f->chip().Frequency1(), 3703.0L);
+    QCOMPARE(f->lptBytes[1], before);
+
+    // Receiving, the same typo goes to the hardware limit as it always did.
+    QVERIFY(f->chip().setTransmitting(false));
+    f->dialogs.errors.clear();
+    type(freq0(), "70760");
+    QTest::keyClick(freq0(), Qt::Key_Return);
+    QCOMPARE(f->dialogs.errors, QStringList());
+    QCOMPARE(f->chip().Frequency0(), 22000.0L);
 }
 
 void FrequencyEntryTest::leavingTheFieldCommitsAndTheFocusedFieldIsYellow()

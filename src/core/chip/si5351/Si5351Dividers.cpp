@@ -123,13 +123,11 @@ Si5351Dividers::forFrequency(long double crystal, long double frequency, const S
     const auto allowed = [&](quint32 divider) {
         return divider >= 4 && divider % 2 == 0 && (divider == 4) == divideBy4;
     };
-    if (kept && kept->rExponent == rExponent) {
+    // A kept integer MultiSynth lets a tuning step change the PLL only.
+    const bool keeps = kept && kept->rExponent == rExponent;
+    if (keeps && kept->integerMode() && allowed(kept->multiSynth.a)) {
         const std::optional<Si5351Dividers> same =
-            kept->integerMode()
-                ? (allowed(kept->multiSynth.a)
-                       ? withMultiSynth(crystal, atMultiSynth, kept->multiSynth.a, rExponent)
-                       : std::nullopt)
-                : withPll(crystal, atMultiSynth, kept->feedback, rExponent);
+            withMultiSynth(crystal, atMultiSynth, kept->multiSynth.a, rExponent);
         if (exact(same))
             return same;
     }
@@ -155,6 +153,14 @@ Si5351Dividers::forFrequency(long double crystal, long double frequency, const S
     }
     if (exact(best))
         return best;
+    // A kept fractional MultiSynth only where no even divider reaches the frequency: the
+    // integer modes are the cleaner ones.
+    if (keeps && !kept->integerMode()) {
+        const std::optional<Si5351Dividers> same =
+            withPll(crystal, atMultiSynth, kept->feedback, rExponent);
+        if (exact(same))
+            return same;
+    }
 
     // No even divider reaches it: a PLL on an integer multiple of the crystal, the MultiSynth
     // taking the fraction.

@@ -61,10 +61,11 @@ struct Si5351Dividers {
     }
 
     // The dividers nearest `frequency` from a crystal of `crystal` Hz; null for either out of
-    // range. What `kept` has in integer mode stays while it still reaches the frequency
-    // exactly: its MultiSynth in integer mode, so that a tuning step changes the PLL only, or
-    // its PLL otherwise. A new integer MultiSynth puts the VCO near the middle of its range,
-    // where the most tuning fits before the MultiSynth must change.
+    // range. What `kept` has stays while it still reaches the frequency exactly: its MultiSynth
+    // in integer mode, so that a tuning step changes the PLL only; its PLL with a fractional
+    // MultiSynth only while no even integer MultiSynth reaches the frequency. A new integer
+    // MultiSynth puts the VCO near the middle of its range, where the most tuning fits before
+    // the MultiSynth must change.
     static std::optional<Si5351Dividers> forFrequency(long double crystal, long double frequency,
                                                       const Si5351Dividers *kept = nullptr);
 };

@@ -2,6 +2,7 @@
 #include "core/chip/si5351/Si5351Loader.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -11,6 +12,7 @@ constexpr quint8 PoweredDown = 0x80;
 constexpr quint8 IntegerMode = 0x40;
 constexpr quint8 FromPllB = 0x20;
 constexpr quint8 FromMultiSynth = 0x0c;
+constexpr quint8 Drive8mA = 0x03;
 constexpr quint8 DivideBy4 = 0x0c;
 constexpr quint8 ResetPllA = 0x20;
 constexpr quint8 ResetPllB = 0x80;
@@ -57,36 +59,64 @@ struct Group {
     int size;
 };
 
-// The registers a load may change, each divider as one group: a changed divider is written
-// whole in one transfer, so that the chip never runs on a mix of its old and new parameters.
-constexpr std::array<Group, 10> Groups{{{Si5351Loader::PllSource, 1},
-                                        {Si5351Loader::Clk0Control, 1},
-                                        {Si5351Loader::Clk1Control, 1},
-                                        {Si5351Loader::Clk2Control, 1},
-                                        {Si5351Loader::PllA, Si5351Loader::DividerRegisters},
-                                        {Si5351Loader::PllB, Si5351Loader::DividerRegisters},
-                                        {Si5351Loader::MultiSynth0, Si5351Loader::DividerRegisters},
-                                        {Si5351Loader::MultiSynth1, Si5351Loader::DividerRegisters},
-                                        {Si5351Loader::SpreadSpectrum, 1},
-                                        {Si5351Loader::CrystalLoad, 1}}};
+// The registers a setup writes, in runs, and those a later load may change besides the mode
+// bits, each divider as one group.
+constexpr std::array<Group, 5> SetupRuns{{{Si5351Loader::PllSource, 4},
+                                          {Si5351Loader::PllAControl, 2},
+                                          {Si5351Loader::PllA, 4 * Si5351Loader::DividerRegisters},
+                                          {Si5351Loader::SpreadSpectrum, 1},
+                                          {Si5351Loader::CrystalLoad, 1}}};
+constexpr std::array<Group, 8> DividerGroups{
+    {{Si5351Loader::PllSource, 1},
+     {Si5351Loader::Clk2Control, 1},
+     {Si5351Loader::PllA, Si5351Loader::DividerRegisters},
+     {Si5351Loader::PllB, Si5351Loader::DividerRegisters},
+     {Si5351Loader::MultiSynth0, Si5351Loader::DividerRegisters},
+     {Si5351Loader::MultiSynth1, Si5351Loader::DividerRegisters},
+     {Si5351Loader::SpreadSpectrum, 1},
+     {Si5351Loader::CrystalLoad, 1}}};
 
-// The groups that differ from what the chip holds (all without `before`), adjacent ones
-// joined into one transfer.
-QList<I2cWrite> changedRuns(const Si5351Loader::Registers &after,
-                            const std::optional<Si5351Loader::Registers> &before)
+// What belongs to one output: its mode bits, its PLL and its MultiSynth.
+struct OutputRegisters {
+    int control;
+    int pllControl;
+    int pll;
+    int multiSynth;
+    quint8 reset;
+};
+constexpr std::array<OutputRegisters, 2> Outputs{
+    {{Si5351Loader::Clk0Control, Si5351Loader::PllAControl, Si5351Loader::PllA,
+      Si5351Loader::MultiSynth0, ResetPllA},
+     {Si5351Loader::Clk1Control, Si5351Loader::PllBControl, Si5351Loader::PllB,
+      Si5351Loader::MultiSynth1, ResetPllB}}};
+
+bool same(const Si5351Loader::Registers &a, const Si5351Loader::Registers &b, int first, int size)
+{
+    return std::equal(a.begin() + first, a.begin() + first + size, b.begin() + first);
+}
+
+// The groups that differ from what the chip holds (all without `before`), adjacent ones joined,
+// each transfer at most `maxTransfer` registers long. A group that takes several transfers
+// anyway gets only its changed registers.
+QList<I2cWrite> runs(std::span<const Group> groups, const Si5351Loader::Registers &after,
+                     const std::optional<Si5351Loader::Registers> &before, int maxTransfer)
 {
     QList<I2cWrite> writes;
-    for (const Group &group : Groups) {
-        const auto from = after.begin() + group.first;
-        if (before && std::equal(from, from + group.size, before->begin() + group.first))
-            continue;
-        const QByteArray values(reinterpret_cast<const char *>(&*from), group.size);
-        if (!writes.isEmpty() &&
-            writes.back().firstRegister + writes.back().values.size() == group.first &&
-            writes.back().values.size() + group.size <= I2cWrite::MaxBlock)
-            writes.back().values += values;
+    const auto append = [&](int reg) {
+        const char value = char(after[reg]);
+        if (!writes.isEmpty() && writes.back().firstRegister + writes.back().values.size() == reg &&
+            writes.back().values.size() < maxTransfer)
+            writes.back().values += value;
         else
-            writes.append({quint8(group.first), values});
+            writes.append({quint8(reg), QByteArray(1, value)});
+    };
+    for (const Group &group : groups) {
+        if (before && same(after, *before, group.first, group.size))
+            continue;
+        for (int reg = group.first; reg < group.first + group.size; ++reg) {
+            if (!before || group.size <= maxTransfer || after[reg] != (*before)[reg])
+                append(reg);
+        }
     }
     return writes;
 }
@@ -116,11 +146,19 @@ QString setupProblem(const Si5351Setup &setup)
         return QStringLiteral("The Si5351 offers no crystal load capacitance of %1 pF.\nChoose "
                               "6, 8 or 10 pF, as the crystal's data sheet asks.")
             .arg(setup.loadCapacitance);
-    if (!Si5351Setup::validDriveStrength(setup.driveStrength))
-        return QStringLiteral("The Si5351 offers no output drive of %1 mA.\nChoose 2, 4, 6 or "
-                              "8 mA.")
-            .arg(setup.driveStrength);
     return {};
+}
+
+// What the dial's rounding puts a hair outside the chip's range is its edge.
+long double intoRange(long double frequency)
+{
+    if (frequency < Si5351Dividers::MinFrequency &&
+        frequency >= Si5351Dividers::MinFrequency - Si5351Dividers::Tolerance)
+        return Si5351Dividers::MinFrequency;
+    if (frequency > Si5351Dividers::MaxFrequency &&
+        frequency <= Si5351Dividers::MaxFrequency + Si5351Dividers::Tolerance)
+        return Si5351Dividers::MaxFrequency;
+    return frequency;
 }
 
 } // namespace
@@ -131,13 +169,15 @@ Si5351Loader::Registers Si5351Loader::registersFor(const Si5351Dividers &clk0,
                                                    const Si5351Dividers &clk1) const
 {
     Registers registers{};
-    const auto drive = quint8(m_setup.driveStrength / 2 - 1);
     registers[OutputEnable] = Clk0AndClk1On;
     registers[PllSource] = 0; // both PLLs from the crystal
-    registers[Clk0Control] = (clk0.integerMode() ? IntegerMode : 0) | FromMultiSynth | drive;
+    registers[Clk0Control] = (clk0.integerMode() ? IntegerMode : 0) | FromMultiSynth | Drive8mA;
     registers[Clk1Control] =
-        (clk1.integerMode() ? IntegerMode : 0) | FromPllB | FromMultiSynth | drive;
+        (clk1.integerMode() ? IntegerMode : 0) | FromPllB | FromMultiSynth | Drive8mA;
     registers[Clk2Control] = PoweredDown;
+    // The CLK6 and CLK7 bits these registers share are for outputs an Si5351A lacks.
+    registers[PllAControl] = PoweredDown | (clk0.feedback.b == 0 ? IntegerMode : 0);
+    registers[PllBControl] = PoweredDown | (clk1.feedback.b == 0 ? IntegerMode : 0);
     put(registers, PllA, parametersOf(clk0.feedback));
     put(registers, PllB, parametersOf(clk1.feedback));
     putMultiSynth(registers, MultiSynth0, clk0);
@@ -148,12 +188,13 @@ Si5351Loader::Registers Si5351Loader::registersFor(const Si5351Dividers &clk0,
 }
 
 std::optional<QList<I2cWrite>> Si5351Loader::load(long double frequency1, long double frequency0,
-                                                  QString &problem)
+                                                  QString &problem, int maxTransfer)
 {
     problem = setupProblem(m_setup);
     if (!problem.isEmpty())
         return std::nullopt;
-    const std::array<long double, 2> frequencies{frequency1, frequency0};
+    maxTransfer = std::clamp(maxTransfer, 1, int(I2cWrite::MaxBlock));
+    const std::array<long double, 2> frequencies{intoRange(frequency1), intoRange(frequency0)};
     std::array<std::optional<Si5351Dividers>, 2> next;
     for (int output = 0; output < 2; ++output) {
         const Si5351Dividers *kept = m_dividers[output] ? &*m_dividers[output] : nullptr;
@@ -170,22 +211,70 @@ std::optional<QList<I2cWrite>> Si5351Loader::load(long double frequency1, long d
     const Registers registers = registersFor(*next[0], *next[1]);
     QList<I2cWrite> writes;
     if (!m_written) {
-        writes << byteWrite(OutputEnable, AllOutputsOff) << changedRuns(registers, std::nullopt)
+        writes << byteWrite(OutputEnable, AllOutputsOff)
+               << runs(SetupRuns, registers, std::nullopt, maxTransfer)
                << byteWrite(PllReset, ResetPllA | ResetPllB)
                << byteWrite(OutputEnable, registers[OutputEnable]);
     } else {
-        writes = changedRuns(registers, m_written);
-        // A reset clicks in the receiver: only a PLL whose integer part moved needs one.
-        quint8 reset = 0;
-        if (next[0]->feedback.a != m_dividers[0]->feedback.a)
-            reset |= ResetPllA;
-        if (next[1]->feedback.a != m_dividers[1]->feedback.a)
-            reset |= ResetPllB;
-        if (reset)
-            writes << byteWrite(PllReset, reset);
+        writes = stepTo(registers, next, maxTransfer);
     }
     m_written = registers;
     m_dividers = next;
+    return writes;
+}
+
+// An output whose change fits one transfer of one divider keeps running: it passes from the old
+// frequency to the new at once. Any other change (its PLL and MultiSynth both, a PLL reset, a
+// divider that takes several transfers) happens with the output off. A mode bit that leaves
+// integer mode goes before the dividers, one that enters it after them: the chip never holds
+// an integer mode with a fractional divider, and an integer divider runs the same in either
+// mode, so the bits alone change no frequency.
+QList<I2cWrite> Si5351Loader::stepTo(const Registers &registers,
+                                     const std::array<std::optional<Si5351Dividers>, 2> &next,
+                                     int maxTransfer) const
+{
+    const Registers &before = *m_written;
+    quint8 held = 0;
+    quint8 reset = 0;
+    for (int output = 0; output < 2; ++output) {
+        const OutputRegisters &o = Outputs[output];
+        // A reset clicks in the receiver: only a PLL whose integer part moved needs one.
+        const bool resets = next[output]->feedback.a != m_dividers[output]->feedback.a;
+        if (resets)
+            reset |= o.reset;
+        int changedDividers = 0;
+        int changedRegisters = 0;
+        for (const int first : {o.pll, o.multiSynth}) {
+            const int before0 = changedRegisters;
+            for (int reg = first; reg < first + DividerRegisters; ++reg)
+                changedRegisters += registers[reg] != before[reg];
+            changedDividers += changedRegisters != before0;
+        }
+        const bool atOnce = !resets && changedDividers <= 1 &&
+                            (maxTransfer >= DividerRegisters || changedRegisters <= 1);
+        if (!atOnce)
+            held |= quint8(1u << output);
+    }
+
+    QList<I2cWrite> writes;
+    if (held)
+        writes << byteWrite(OutputEnable, registers[OutputEnable] | held);
+    const auto modeBits = [&](bool entering) {
+        for (const OutputRegisters &o : Outputs) {
+            for (const int reg : {o.control, o.pllControl}) {
+                const bool enters = (registers[reg] & IntegerMode) != 0;
+                if (registers[reg] != before[reg] && enters == entering)
+                    writes << byteWrite(reg, registers[reg]);
+            }
+        }
+    };
+    modeBits(false);
+    writes << runs(DividerGroups, registers, before, maxTransfer);
+    modeBits(true);
+    if (reset)
+        writes << byteWrite(PllReset, reset);
+    if (held)
+        writes << byteWrite(OutputEnable, registers[OutputEnable]);
     return writes;
 }
 

@@ -10,21 +10,22 @@
 #include <array>
 #include <optional>
 
-// What the board around an Si5351 needs: its crystal (Hz, as calibrated), the load
-// capacitance the crystal wants (pF) and the outputs' drive (mA).
+// What the board around an Si5351 needs: its crystal (Hz, as calibrated) and the load
+// capacitance the crystal wants (pF).
 struct Si5351Setup {
     long double crystal = 25e6L;
     int loadCapacitance = 10;
-    int driveStrength = 8;
 
     static bool validLoadCapacitance(int pf) { return pf == 6 || pf == 8 || pf == 10; }
-    static bool validDriveStrength(int ma) { return ma == 2 || ma == 4 || ma == 6 || ma == 8; }
     bool operator==(const Si5351Setup &) const = default;
 };
 
 // The registers of an Si5351A that puts Freq1 on CLK0 (PLL A, MultiSynth 0) and Freq0 on
-// CLK1 (PLL B, MultiSynth 1), CLK2 off. It remembers what the chip holds, so that each load
-// writes only the registers that change.
+// CLK1 (PLL B, MultiSynth 1), CLK2 off, each output driving 8 mA. It remembers what the chip
+// holds, so that each load writes only the registers that change, and orders the writes so
+// that an output carries its old frequency, its new one or nothing, never a third: a change
+// that one transfer cannot make at once (a PLL and its MultiSynth, a mode bit, a PLL reset)
+// turns the output off around it.
 class Si5351Loader {
 public:
     using Registers = std::array<quint8, 256>;
@@ -34,6 +35,9 @@ public:
     static constexpr int Clk0Control = 16;
     static constexpr int Clk1Control = 17;
     static constexpr int Clk2Control = 18;
+    // The feedback MultiSynths' integer-mode bits (FBA_INT, FBB_INT) live here.
+    static constexpr int PllAControl = 22;
+    static constexpr int PllBControl = 23;
     static constexpr int PllA = 26;
     static constexpr int PllB = 34;
     static constexpr int MultiSynth0 = 42;
@@ -45,13 +49,14 @@ public:
 
     explicit Si5351Loader(const Si5351Setup &setup = {});
 
-    // The writes that put `frequency1` on CLK0 and `frequency0` on CLK1 (Hz), in order; none
-    // when the chip holds them already. Null with a message for the user when the chip cannot
-    // make one of them or the setup is not one the chip takes; the chip is left as it was.
-    // The first load, and the first after forget(), sets the chip up wholly with its outputs
-    // off, and turns them on at the end.
+    // The writes that put `frequency1` on CLK0 and `frequency0` on CLK1 (Hz), in order, none
+    // of them longer than `maxTransfer` registers; none when the chip holds them already. A
+    // frequency within a thousandth of a hertz of the chip's range is taken as its edge. Null
+    // with a message for the user when the chip cannot make one of them or the setup is not
+    // one the chip takes; the chip is left as it was. The first load, and the first after
+    // forget(), sets the chip up wholly with its outputs off, and turns them on at the end.
     std::optional<QList<I2cWrite>> load(long double frequency1, long double frequency0,
-                                        QString &problem);
+                                        QString &problem, int maxTransfer = I2cWrite::MaxBlock);
     // The writes of the last load did not all reach the chip: the next load sets it up anew.
     void forget();
 
@@ -62,6 +67,9 @@ public:
 
 private:
     Registers registersFor(const Si5351Dividers &clk0, const Si5351Dividers &clk1) const;
+    QList<I2cWrite> stepTo(const Registers &registers,
+                           const std::array<std::optional<Si5351Dividers>, 2> &next,
+                           int maxTransfer) const;
 
     Si5351Setup m_setup;
     std::optional<Registers> m_written;

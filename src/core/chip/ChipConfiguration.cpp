@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/chip/ChipConfiguration.h"
+
+#include "core/chip/si5351/Si5351Loader.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr long double HardwareMaxFactor = 0.4L;
+
+} // namespace
+
+ChipConfiguration ChipConfiguration::held() const
+{
+    ChipConfiguration held = *this;
+    held.quartz = std::clamp(quartz, QuartzMin, QuartzMax);
+    held.divider = std::clamp(divider, MinDivider, MaxDivider);
+    const int fixedBits = chipModelRow(model).fixedBits;
+    held.bits = fixedBits != 0 ? fixedBits : std::clamp<qint32>(bits, 1, 32);
+    if (!Si5351Setup::validLoadCapacitance(crystalLoad))
+        held.crystalLoad = DefaultCrystalLoad;
+    return held;
+}
+
+long double ChipConfiguration::clock() const
+{
+    const ChipConfiguration h = held();
+    return h.divMul == tDivMul::Divide ? h.quartz / h.divider : h.quartz * h.divider;
+}
+
+std::pair<long double, long double> ChipConfiguration::chipRange() const
+{
+    const ChipModelRow &row = chipModelRow(model);
+    if (row.maxOutput > 0)
+        return {row.minOutput, row.maxOutput};
+    const long double chipClock = clock();
+    return {chipClock / std::ldexp(1.0L, held().bits), chipClock * HardwareMaxFactor};
+}
+
+QString ChipConfiguration::refusal() const
+{
+    if (QString why = clockRefusal(model, divMul, std::clamp(divider, MinDivider, MaxDivider));
+        !why.isEmpty())
+        return why;
+    if (QString why = loadRefusal(); !why.isEmpty())
+        return why;
+    const auto [chipMin, chipMax] = chipRange();
+    return plans.refusal(chipMin, chipMax);
+}
+
+QString ChipConfiguration::loadRefusal() const
+{
+    if (QString why = quartzRefusal(model, held().quartz); !why.isEmpty())
+        return why;
+    return clockLimitRefusal(model, clock());
+}

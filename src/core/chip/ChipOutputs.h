@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QtGlobal>
+
+#include <array>
+
+// What the chip is to carry, in the chip's own terms: each register's frequency (kHz, after its
+// plan) and tuning word, whether it transmits, and what a model needs of its clock. A load
+// protocol turns the step between two of these into writes.
+struct ChipOutputs {
+    std::array<quint32, 2> words{};           // by register number
+    std::array<long double, 2> frequencies{}; // kHz, by register number
+    bool transmitting = false;
+    int bits = 32;                    // the accumulator's length: how many bits a word has
+    bool referenceMultiplier = false; // an AD9851's clock is its quartz times 6
+    long double crystal = 0;          // kHz: a clock chip's reference
+    int crystalLoad = 10;             // pF, what a clock chip's crystal wants
+
+    // The register a one-output chip puts on its output.
+    int outputRegister() const { return transmitting ? 0 : 1; }
+    bool operator==(const ChipOutputs &) const = default;
+};
+
+// The registers an action set, changed or not, and which of them goes first: the classic chip
+// reloads each register set, as its setters always have; the other models load what changed.
+struct Reloads {
+    bool frequency1 = false;
+    bool frequency0 = false;
+    int first = 1; // the register number loaded first when both are
+
+    bool of(int registerNumber) const { return registerNumber == 1 ? frequency1 : frequency0; }
+    Reloads &operator|=(const Reloads &other)
+    {
+        frequency1 = frequency1 || other.frequency1;
+        frequency0 = frequency0 || other.frequency0;
+        return *this;
+    }
+    static Reloads both() { return {true, true, 1}; }
+};
