@@ -42,13 +42,13 @@ const QString Quilmo = QStringLiteral("QUILMO");
 
 QString notWritten(const QString &what, const QString &path, const QString &reason)
 {
-    return QStringLiteral("%1 to %2: %3").arg(what, path, reason);
+    return TMainForm::tr("%1 to %2: %3").arg(what, path, reason);
 }
 
 QString notWrittenMessage(const QStringList &failures)
 {
-    return QStringLiteral("QUILMO could not save everything at its end:\n%1\nThese files keep "
-                          "what they held before.")
+    return TMainForm::tr("QUILMO could not save everything at its end:\n%1\nThese files keep "
+                         "what they held before.")
         .arg(failures.join(u'\n'));
 }
 
@@ -62,10 +62,10 @@ TMainForm::TMainForm(const MainFormContext &context, QWidget *parent)
       m_chip(new TDdsChip(m_context.decimalSeparator, m_context.ports, this))
 {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("DDS chip controller V") + QLatin1String(QuilmoVersion));
+    setWindowTitle(tr("DDS chip controller V%1").arg(QLatin1String(QuilmoVersion)));
     setWindowIconText(Quilmo);
     setFont(pixelFont(QStringLiteral("Arial"), 13));
-    setToolTip(QStringLiteral("This page controls the DDS chips operation"));
+    setToolTip(tr("This page controls the DDS chips operation"));
 
     // A port problem is shown once the current load has finished, never in the middle of one.
     m_context.ports->setProblemReport([this](const QString &message) {
@@ -140,15 +140,19 @@ void TMainForm::applyChipDesign()
 
 void TMainForm::buildMenus()
 {
+    const char *file = QT_TR_NOOP("&File");
+    const char *database = QT_TR_NOOP("D&ata base");
+    const char *help = QT_TR_NOOP("&Help");
     addMenus(
         *menuBar(), *this,
-        {{"&File", "&Exit", "Exit1", {}, [this] { Exit1Click(); }},
-         {"D&ata base", "&Open", "Database1", Qt::Key_F2, [this] { m_database->Database1Click(); }},
-         {"D&ata base", "&Import…", "Import1", {}, [this] { m_database->ImportClick(); }},
-         {"D&ata base", "&Export…", "Export1", {}, [this] { m_database->ExportClick(); }},
-         {"&Help", "&Contents", "Contents1", Qt::Key_F1, [this] { Contents1Click(); }},
-         {"&Help", "", "", {}, {}},
-         {"&Help", "&About", "About1", {}, [this] { About1Click(); }}});
+        {{file, QT_TR_NOOP("&Exit"), "Exit1", {}, [this] { Exit1Click(); }},
+         {database, QT_TR_NOOP("&Open"), "Database1", Qt::Key_F2,
+          [this] { m_database->Database1Click(); }},
+         {database, QT_TR_NOOP("&Import…"), "Import1", {}, [this] { m_database->ImportClick(); }},
+         {database, QT_TR_NOOP("&Export…"), "Export1", {}, [this] { m_database->ExportClick(); }},
+         {help, QT_TR_NOOP("&Contents"), "Contents1", Qt::Key_F1, [this] { Contents1Click(); }},
+         {help, "", "", {}, {}},
+         {help, QT_TR_NOOP("&About"), "About1", {}, [this] { About1Click(); }}});
 }
 
 void TMainForm::buildPages()
@@ -167,15 +171,14 @@ void TMainForm::buildPopupMenu()
     m_popupMenu = new QMenu(this);
     m_popupMenu->setObjectName(QStringLiteral("PopupMenuMain"));
     m_popupMenu->setToolTipsVisible(true);
-    m_showHintsEntry =
-        m_popupMenu->addAction(QStringLiteral("Show hints"), this, &TMainForm::Hints);
+    m_showHintsEntry = m_popupMenu->addAction(tr("Show hints"), this, &TMainForm::Hints);
     m_showHintsEntry->setObjectName(QStringLiteral("PopupMenuHints"));
     m_showHintsEntry->setCheckable(true);
     m_showHintsEntry->setChecked(true);
     QAction *editBandsEntry =
-        m_popupMenu->addAction(QStringLiteral("Edit bands"), this, &TMainForm::EditBandClick);
+        m_popupMenu->addAction(tr("Edit bands"), this, &TMainForm::EditBandClick);
     editBandsEntry->setObjectName(QStringLiteral("Editbands1"));
-    editBandsEntry->setToolTip(QStringLiteral("Edit frequency band list"));
+    editBandsEntry->setToolTip(tr("Edit frequency band list"));
 
     // No control has a popup menu of its own: a right click anywhere opens this one.
     for (QWidget *control : findChildren<QWidget *>())
@@ -200,10 +203,9 @@ void TMainForm::FormCreate()
     QString error;
     std::optional<IniFile> ini = IniFile::load(m_files.IniFileName, &error);
     if (!ini) {
-        m_dialogs.showError(
-            QStringLiteral("The settings file %1 cannot be read: %2.\nQUILMO starts "
-                           "with its default settings and leaves that file alone.")
-                .arg(m_files.IniFileName, error));
+        m_dialogs.showError(tr("The settings file %1 cannot be read: %2.\nQUILMO starts "
+                               "with its default settings and leaves that file alone.")
+                                .arg(m_files.IniFileName, error));
         ini.emplace(m_files.IniFileName);
     }
     readSettings(*ini);
@@ -247,8 +249,8 @@ void TMainForm::endBySignal()
     QString error;
     m_dbPlacement.DbVisible = m_database->isVisible();
     if (!m_database->keepUnsaved(&error))
-        failures << notWritten(QStringLiteral("the unsaved data base entries"),
-                               m_database->unsavedFileName(), error);
+        failures << notWritten(tr("the unsaved data base entries"), m_database->unsavedFileName(),
+                               error);
     failures << writeFiles();
     if (!failures.isEmpty())
         qWarning("%s", qPrintable(notWrittenMessage(failures)));
@@ -267,9 +269,9 @@ QStringList TMainForm::writeFiles()
             ini.reset();
     }
     if (!ini)
-        failures << notWritten(QStringLiteral("the settings"), m_files.IniFileName, error);
+        failures << notWritten(tr("the settings"), m_files.IniFileName, error);
     if (!m_bandList->save(&error))
-        failures << notWritten(QStringLiteral("the bands"), m_files.BandFileName, error);
+        failures << notWritten(tr("the bands"), m_files.BandFileName, error);
     return failures;
 }
 

@@ -34,7 +34,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     : ModalWindow(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setFixedSize(ClientSize);
     setFont(pixelFont(QStringLiteral("Arial"), 13));
     setStyleSheet(QStringLiteral("QLabel { color: black; }"));
@@ -45,11 +45,11 @@ TAboutBox::TAboutBox(QWidget *parent)
     panel->setLineWidth(2);
     panel->setGeometry(8, 8, 272, 243);
 
-    m_productName = line(QStringLiteral("Program: QUILMO"), panel, {8, 6, 150, 18},
+    m_productName = line(tr("Program: QUILMO"), panel, {8, 6, 150, 18},
                          pixelFont(QStringLiteral("Arial"), 15, true));
     m_productName->setObjectName(QStringLiteral("ProductName"));
-    m_version = line(QStringLiteral("Version:  ") + QLatin1String(QuilmoVersion), panel,
-                     {150, 6, 114, 18}, pixelFont(QStringLiteral("Arial"), 15, true));
+    m_version = line(tr("Version:  %1").arg(QLatin1String(QuilmoVersion)), panel, {150, 6, 114, 18},
+                     pixelFont(QStringLiteral("Arial"), 15, true));
     m_version->setObjectName(QStringLiteral("Version"));
     m_version->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -58,14 +58,14 @@ TAboutBox::TAboutBox(QWidget *parent)
     m_programIcon->setGeometry(QRect(QPoint(6, 28), PictureSize));
     m_programIcon->setPixmap(programPicture());
 
-    line(QStringLiteral("Written by the QUILMO developers"), panel, {8, 206, 256, 16},
+    line(tr("Written by the QUILMO developers"), panel, {8, 206, 256, 16},
          pixelFont(QStringLiteral("Arial"), 13));
-    line(QStringLiteral("for radio amateurs and experimenters"), panel, {8, 222, 256, 16},
+    line(tr("for radio amateurs and experimenters"), panel, {8, 222, 256, 16},
          pixelFont(QStringLiteral("Arial"), 13));
 
-    m_okButton = new QPushButton(QStringLiteral("&OK"), this);
+    m_okButton = new QPushButton(tr("&OK"), this);
     m_okButton->setObjectName(QStringLiteral("Button1"));
-    m_okButton->setToolTip(QStringLiteral("Close this window"));
+    m_okButton->setToolTip(tr("Close this window"));
     m_okButton->setGeometry(18, 256, 252, 33);
     m_okButton->setDefault(true);
     MnemonicClick::attach(*m_okButton);
@@ -111,7 +111,7 @@ QPixmap TAboutBox::programPicture()
 
     painter.setFont(pixelFont(QStringLiteral("Arial"), 15, true));
     painter.drawText(QRect(0, 154, PictureSize.width(), 20), Qt::AlignCenter,
-                     QStringLiteral("f = W \u00d7 clock / 2^bits"));
+                     tr("f = W × clock / 2^bits"));
     return picture;
 }
 

@@ -21,10 +21,10 @@ constexpr const char *DelayRanges[] = {"0..<0,1 kHz", "0,1..<1,0 kHz", "1,0..<10
 PreferencesPage::PreferencesPage(QWidget *parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("Panel2"));
-    setToolTip(QStringLiteral("Enter your persolally preferences"));
+    setToolTip(tr("Enter your persolally preferences"));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
 
-    auto *title = new QLabel(QStringLiteral("Delay times for Up/Down buttons"), this);
+    auto *title = new QLabel(tr("Delay times for Up/Down buttons"), this);
     title->setObjectName(QStringLiteral("Label11"));
     title->move(16, 12);
     for (std::size_t i = 0; i < m_delayFields.size(); ++i) {
@@ -34,32 +34,33 @@ PreferencesPage::PreferencesPage(QWidget *parent) : QFrame(parent)
         edit->setObjectName(QStringLiteral("SpeedEdit%1").arg(i + 1));
         edit->setText(Settings::Time[i].defaultValue);
         edit->setMaxLength(5);
-        edit->setToolTip(QStringLiteral("A delay time in milliseconds"));
+        edit->setToolTip(tr("A delay time in milliseconds"));
         edit->setGeometry(120, y, 60, 21);
         (new QLabel(QStringLiteral("ms"), this))->move(186, y + 3);
         m_delayFields[i] = edit;
     }
 
-    m_upDownMode = new RadioGroup(QStringLiteral("Up/Down mode"), this);
+    m_upDownMode = new RadioGroup(tr("Up/Down mode"), this);
     m_upDownMode->setObjectName(QStringLiteral("RadioGroupUpDown"));
-    for (const char *mode : {"Single sweep", "Continuous ramp", "Continuous triangle"})
-        m_upDownMode->addItem(QString::fromLatin1(mode));
+    for (const char *mode : {QT_TR_NOOP("Single sweep"), QT_TR_NOOP("Continuous ramp"),
+                             QT_TR_NOOP("Continuous triangle")})
+        m_upDownMode->addItem(tr(mode));
     m_upDownMode->setItemIndex(0);
     m_upDownMode->setGeometry(260, 30, 170, 90);
     connect(m_upDownMode, &RadioGroup::itemSelected, this, &PreferencesPage::upDownModeSelected);
 
-    auto *remote = new QGroupBox(QStringLiteral("Remote control"), this);
+    auto *remote = new QGroupBox(tr("Remote control"), this);
     remote->setObjectName(QStringLiteral("GroupRemote"));
-    remote->setToolTip(QStringLiteral("Lets logging and digital-mode programs tune QUILMO over "
-                                      "Hamlib's rigctld protocol (NET rigctl, model 2)"));
+    remote->setToolTip(tr("Lets logging and digital-mode programs tune QUILMO over "
+                          "Hamlib's rigctld protocol (NET rigctl, model 2)"));
     remote->setGeometry(260, 126, 222, 76);
-    m_remoteSwitch = new QCheckBox(QStringLiteral("rigctld on port"), remote);
+    m_remoteSwitch = new QCheckBox(tr("rigctld on port"), remote);
     m_remoteSwitch->setObjectName(QStringLiteral("CheckRemote"));
     m_remoteSwitch->setGeometry(8, 20, 120, 21);
     m_remotePort = new TEnterEdit(remote);
     m_remotePort->setObjectName(QStringLiteral("EditRemotePort"));
     m_remotePort->setMaxLength(5);
-    m_remotePort->setToolTip(QStringLiteral("The TCP port on 127.0.0.1 (4532 as rigctld)"));
+    m_remotePort->setToolTip(tr("The TCP port on 127.0.0.1 (4532 as rigctld)"));
     m_remotePort->setGeometry(130, 20, 60, 21);
     m_remoteStatus = new QLabel(remote);
     m_remoteStatus->setObjectName(QStringLiteral("LabelRemoteStatus"));
