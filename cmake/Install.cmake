@@ -52,6 +52,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON) # dependencies computed from the program'
 # Besides the libraries: the fonts the window's layout was measured with (the designs' Arial and
 # Courier New), and Qt's SVG plugins, which draw the window's icon.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libqt6svg6")
+# Qt's own texts (the buttons of its dialogs) in the languages QUILMO speaks besides English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 # The synopsis comes first; the paragraphs below it are wrapped under 80 columns.
 string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "QUILMO drives a DDS (direct digital synthesis) chip wired to a PC parallel"

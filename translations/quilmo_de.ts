@@ -925,6 +925,22 @@ Prüfen Sie Verdrahtung, Stromversorgung und Adresse der Platine: i2cdetect list
         <source>The TCP port on 127.0.0.1 (4532 as rigctld)</source>
         <translation>Der TCP-Port auf 127.0.0.1 (4532 wie bei rigctld)</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>The language of QUILMO&apos;s texts and help; the system&apos;s follows LANGUAGE, LC_MESSAGES and LANG</source>
+        <translation>Die Sprache der Texte und der Hilfe von QUILMO; die des Systems richtet sich nach LANGUAGE, LC_MESSAGES und LANG</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Systemsprache</translation>
+    </message>
+    <message>
+        <source>From the next start on</source>
+        <translation>Ab dem nächsten Start</translation>
+    </message>
 </context>
 <context>
     <name>QuartzCalibration</name>

@@ -3,6 +3,7 @@
 
 #include "app/ChipSettings.h"
 #include "app/FrameSettings.h"
+#include "app/LanguageSettings.h"
 #include "core/Dialogs.h"
 #include "core/Version.h"
 #include "core/bands/BandList.h"
@@ -220,6 +221,7 @@ void TMainForm::readSettings(const IniFile &ini)
     m_frameSettings->readHints(ini);
     m_sweep->readSettings(ini);
     m_remote->readSettings(ini);
+    readLanguage(ini, *m_preferencesPage);
 }
 
 void TMainForm::FormCloseQuery(bool &canClose)
@@ -284,6 +286,7 @@ void TMainForm::writeSettings(IniFile &ini) const
     m_chipSettings->write(ini);
     m_sweep->writePreferences(ini);
     m_frameSettings->writeHints(ini);
+    writeLanguage(ini, *m_preferencesPage);
     m_frameSettings->writeDevices(ini);
     m_remote->writeSettings(ini);
 }

@@ -41,6 +41,8 @@ struct MainFormContext {
     LptPorts *ports = nullptr;
     ModalRunner *modal = nullptr;
     QChar decimalSeparator = QLatin1Char(',');
+    // The language the texts were translated into at the start; the help follows it.
+    QString language = QStringLiteral("en");
 };
 
 // The main window: its chip, its pages, its menus, and the order of start-up and shutdown.

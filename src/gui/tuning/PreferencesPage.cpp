@@ -2,6 +2,8 @@
 #include "gui/tuning/PreferencesPage.h"
 
 #include "core/files/SettingsTable.h"
+#include "core/language/Languages.h"
+#include "gui/inputs/ChoiceBox.h"
 #include "gui/inputs/EnterEdit.h"
 #include "gui/inputs/RadioGroup.h"
 
@@ -9,6 +11,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace {
 
@@ -68,6 +72,43 @@ PreferencesPage::PreferencesPage(QWidget *parent) : QFrame(parent)
     connect(m_remoteSwitch, &QCheckBox::toggled, this, &PreferencesPage::remoteSwitched);
     connect(m_remotePort, &TEnterEdit::OnKbEnter, this, &PreferencesPage::remotePortEntered);
     connect(m_remotePort, &TEnterEdit::OnExit, this, &PreferencesPage::remotePortEntered);
+    buildLanguageChoice();
+}
+
+// Under the delays. The texts are built in their language at the start, so that a new choice
+// shows from the next start on, and the page says so.
+void PreferencesPage::buildLanguageChoice()
+{
+    auto *caption = new QLabel(tr("Language"), this);
+    caption->setObjectName(QStringLiteral("LabelLanguage"));
+    caption->move(16, 159);
+    m_languageChoice = new ChoiceBox(this);
+    m_languageChoice->setObjectName(QStringLiteral("ComboLanguage"));
+    m_languageChoice->setToolTip(tr("The language of QUILMO's texts and help; the system's "
+                                    "follows LANGUAGE, LC_MESSAGES and LANG"));
+    m_languageChoice->addItem(tr("System language"), QString(SystemLanguage));
+    for (const LanguageRow &language : languages())
+        m_languageChoice->addItem(language.name, QString(language.code));
+    m_languageChoice->setGeometry(120, 155, 130, 23);
+    caption->setBuddy(m_languageChoice);
+    m_languageNote = new QLabel(tr("From the next start on"), this);
+    m_languageNote->setObjectName(QStringLiteral("LabelLanguageNote"));
+    m_languageNote->setGeometry(16, 184, 234, 16);
+    m_languageNote->hide();
+    connect(m_languageChoice, &QComboBox::currentIndexChanged, this,
+            [this](int index) { m_languageNote->setVisible(index != m_startIndex); });
+}
+
+QString PreferencesPage::language() const
+{
+    return m_languageChoice->currentData().toString();
+}
+
+void PreferencesPage::showLanguage(const QString &setting)
+{
+    const int index = m_languageChoice->findData(setting.trimmed().toLower());
+    m_startIndex = std::max(index, 0);
+    m_languageChoice->setCurrentIndex(m_startIndex);
 }
 
 QString PreferencesPage::delayText(int field) const
