@@ -158,10 +158,10 @@ void TMainForm::buildMenus()
 
 void TMainForm::buildPages()
 {
-    m_ddsPage = new DdsControlPage;
+    m_ddsPage = new DdsControlPage(m_context.decimalSeparator);
     m_configurePage =
         new ConfigurePage(*m_chip, *m_context.ports, m_numbers, m_dialogs, *m_context.modal);
-    m_preferencesPage = new PreferencesPage;
+    m_preferencesPage = new PreferencesPage(m_context.decimalSeparator);
     m_pages = new PageBook(m_ddsPage, m_configurePage, m_preferencesPage);
     setCentralWidget(m_pages);
     layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -5,6 +5,7 @@
 #include "core/files/FileNames.h"
 #include "core/language/Translations.h"
 #include "core/ports/LptPorts.h"
+#include "core/tuning/NumberText.h"
 #include "gui/shell/QtDialogs.h"
 #include "gui/shell/QtModalRunner.h"
 
@@ -39,8 +40,8 @@ int main(int argc, char *argv[])
     QtModalRunner modal;
     LptPorts ports;
 
-    const MainFormContext context{QApplication::applicationFilePath(),    &dialogs, &ports, &modal,
-                                  QLocale::system().decimalPoint().at(0), language};
+    const MainFormContext context{QApplication::applicationFilePath(),   &dialogs, &ports, &modal,
+                                  decimalSeparatorOf(QLocale::system()), language};
     TMainForm mainForm(context);
     mainWindow = &mainForm;
     if (endedWhileStarting) {

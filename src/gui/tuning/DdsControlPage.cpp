@@ -120,14 +120,14 @@ QPixmap copyPicture()
 
 } // namespace
 
-DdsControlPage::DdsControlPage(QWidget *parent) : QFrame(parent)
+DdsControlPage::DdsControlPage(QChar decimalSeparator, QWidget *parent) : QFrame(parent)
 {
     named(this, "MainPanel", tr("This page controls the DDS chips operation"));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(2);
     buildFrequencyFields();
     buildBandControls();
-    buildStepControls();
+    buildStepControls(decimalSeparator);
 
     m_storeButton = named(new QPushButton(tr("> &Store"), this), "ButtonDbAdd",
                           tr("Copy Freq 1 to the data base"));
@@ -233,7 +233,7 @@ void DdsControlPage::buildBandControls()
     m_upperLimit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
-void DdsControlPage::buildStepControls()
+void DdsControlPage::buildStepControls(QChar decimalSeparator)
 {
     m_stepDownButton =
         named(new QToolButton(this), "ButtonStepDown", tr("Step down Freq1 by step size"));
@@ -270,10 +270,11 @@ void DdsControlPage::buildStepControls()
     caption(tr("Step size"), m_sweepPanel, 8, 70)->setObjectName(QStringLiteral("Label8"));
     m_stepBox =
         entryBox(m_sweepPanel, "StepBox", tr("Select or enter a step size"), {75, 66, 100, 22}, 10);
-    m_stepBox->addItems({QStringLiteral("    0,001"), QStringLiteral("    0,010"),
-                         QStringLiteral("    0,100"), QStringLiteral("    1,000"),
-                         QStringLiteral("    5,000"), QStringLiteral("   10,000"),
-                         QStringLiteral("  100,000")});
+    // Numbers in kHz, in the frequencies' decimal mark: "1,000" beside "3703.000" reads as a
+    // thousand.
+    for (const char *step : {"    0,001", "    0,010", "    0,100", "    1,000", "    5,000",
+                             "   10,000", "  100,000"})
+        m_stepBox->addItem(QString::fromLatin1(step).replace(QLatin1Char(','), decimalSeparator));
     for (auto entered :
          {&TEnterComboBox::OnKbEnter, &TEnterComboBox::OnClick, &TEnterComboBox::OnExit})
         connect(m_stepBox, entered, this, &DdsControlPage::stepEntered);

@@ -16,13 +16,14 @@
 
 namespace {
 
-// The step sizes each delay field is for; the fields start with the settings' defaults.
+// The step sizes each delay field is for, numbers shown with the frequencies' decimal mark; the
+// fields start with the settings' defaults.
 constexpr const char *DelayRanges[] = {"0..<0,1 kHz", "0,1..<1,0 kHz", "1,0..<10,0 kHz",
                                        "> 10 kHz"};
 
 } // namespace
 
-PreferencesPage::PreferencesPage(QWidget *parent) : QFrame(parent)
+PreferencesPage::PreferencesPage(QChar decimalSeparator, QWidget *parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("Panel2"));
     setToolTip(tr("Enter your persolally preferences"));
@@ -33,7 +34,9 @@ PreferencesPage::PreferencesPage(QWidget *parent) : QFrame(parent)
     title->move(16, 12);
     for (std::size_t i = 0; i < m_delayFields.size(); ++i) {
         const int y = 36 + static_cast<int>(i) * 28;
-        (new QLabel(QString::fromUtf8(DelayRanges[i]), this))->move(16, y + 3);
+        const QString range =
+            QString::fromLatin1(DelayRanges[i]).replace(QLatin1Char(','), decimalSeparator);
+        (new QLabel(range, this))->move(16, y + 3);
         auto *edit = new TEnterEdit(this);
         edit->setObjectName(QStringLiteral("SpeedEdit%1").arg(i + 1));
         edit->setText(Settings::Time[i].defaultValue);

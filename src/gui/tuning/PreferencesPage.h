@@ -19,7 +19,8 @@ public:
     // SpeedEdit1 to SpeedEdit4, for steps below 0.1, below 1, below 10 and from 10 kHz on.
     static constexpr int DelayFields = 4;
 
-    explicit PreferencesPage(QWidget *parent = nullptr);
+    // The decimal mark is the one the frequencies are shown with.
+    explicit PreferencesPage(QChar decimalSeparator, QWidget *parent = nullptr);
 
     QString delayText(int field) const;
     void showDelayText(int field, const QString &text);
