@@ -2,12 +2,11 @@
 # Where an installed QUILMO lies, and its Debian package (scripts/package.sh builds it).
 include(GNUInstallDirs)
 
-# The project has no mail address of its own: the default names the project's place on GitHub,
-# whose issue tracker is where reports go. Whoever publishes a package sets a real address.
+# The project has no mail address of its own: the default names the project's place on GitHub
+# (QUILMO_HOMEPAGE), whose issue tracker is where reports go. Whoever publishes a package sets a
+# real address.
 set(QUILMO_MAINTAINER "QUILMO developers <quilmo@users.noreply.github.com>"
     CACHE STRING "Maintainer of the Debian package: a name and a mail address")
-set(QUILMO_HOMEPAGE "https://github.com/quilmo/quilmo"
-    CACHE STRING "The project's home page; its issues are at HOMEPAGE/issues")
 
 # Whatever the umask of the build: folders 0755, files 0644, the program 0755.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

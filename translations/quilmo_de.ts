@@ -1058,6 +1058,14 @@ Wählen Sie eine Frequenz in diesem Bereich oder einen Plan, der die Skala dorth
         <source>f = W × clock / 2^bits</source>
         <translation>f = W × Takt / 2^Bits</translation>
     </message>
+    <message>
+        <source>Copyright © 2026 The QUILMO developers
+QUILMO is free software: you may pass it on and change it under the GNU General Public License, version 3 or later. It comes with ABSOLUTELY NO WARRANTY, as far as the law allows.
+Source code: %1</source>
+        <translation>Copyright © 2026 Die QUILMO-Entwickler
+QUILMO ist freie Software: Sie dürfen es unter der GNU General Public License, Version 3 oder später, weitergeben und verändern. Es kommt OHNE JEDE GEWÄHRLEISTUNG, soweit das Gesetz es zulässt.
+Quellcode: %1</translation>
+    </message>
 </context>
 <context>
     <name>TFormEditBands</name>

@@ -17,8 +17,10 @@
 
 namespace {
 
-constexpr QSize ClientSize(288, 295);
+constexpr int ClientWidth = 288;
 constexpr QSize PictureSize(259, 177);
+constexpr QRect NoticeRoom(8, 256, 272, 0); // its height follows the text
+constexpr int ButtonHeight = 33;
 
 QLabel *line(const QString &text, QWidget *parent, const QRect &geometry, const QFont &font)
 {
@@ -35,7 +37,6 @@ TAboutBox::TAboutBox(QWidget *parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(tr("About"));
-    setFixedSize(ClientSize);
     setFont(pixelFont(QStringLiteral("Arial"), 13));
     setStyleSheet(QStringLiteral("QLabel { color: black; }"));
 
@@ -63,10 +64,27 @@ TAboutBox::TAboutBox(QWidget *parent)
     line(tr("for radio amateurs and experimenters"), panel, {8, 222, 256, 16},
          pixelFont(QStringLiteral("Arial"), 13));
 
+    // The notices a free program owes whoever runs it, between the panel and the button.
+    m_notices = new QLabel(tr("Copyright © 2026 The QUILMO developers\n"
+                              "QUILMO is free software: you may pass it on and change it under "
+                              "the GNU General Public License, version 3 or later. It comes "
+                              "with ABSOLUTELY NO WARRANTY, as far as the law allows.\n"
+                              "Source code: %1")
+                               .arg(QLatin1String(QuilmoHomepage)),
+                           this);
+    m_notices->setObjectName(QStringLiteral("Notices"));
+    m_notices->setFont(pixelFont(QStringLiteral("Arial"), 11));
+    m_notices->setWordWrap(true);
+    m_notices->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_notices->setGeometry(
+        NoticeRoom.adjusted(0, 0, 0, m_notices->heightForWidth(NoticeRoom.width())));
+    const int buttonTop = m_notices->geometry().bottom() + 6;
+    setFixedSize(ClientWidth, buttonTop + ButtonHeight + 6);
+
     m_okButton = new QPushButton(tr("&OK"), this);
     m_okButton->setObjectName(QStringLiteral("Button1"));
     m_okButton->setToolTip(tr("Close this window"));
-    m_okButton->setGeometry(18, 256, 252, 33);
+    m_okButton->setGeometry(18, buttonTop, 252, ButtonHeight);
     m_okButton->setDefault(true);
     MnemonicClick::attach(*m_okButton);
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
