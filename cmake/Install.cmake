@@ -13,8 +13,9 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 install(TARGETS quilmo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The program looks for its help file beside itself, then in ../share/quilmo.
-install(FILES help/quilmo.HLP DESTINATION ${CMAKE_INSTALL_DATADIR}/quilmo)
+# The program looks for its help file beside itself, then in ../share/quilmo; beside it lie
+# those of the other languages.
+install(FILES help/quilmo.HLP help/quilmo_de.HLP DESTINATION ${CMAKE_INSTALL_DATADIR}/quilmo)
 install(FILES data/io.github.quilmo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/io.github.quilmo.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

@@ -199,7 +199,7 @@ void TMainForm::FormCreate()
     m_chip->SetDivMul(m_chip->DivMul());
 
     m_files = FileNames::forExecutable(m_context.executablePath);
-    m_help.setHelpFile(m_files.HelpFileName);
+    m_help.setHelpFile(FileNames::helpFileIn(m_files.HelpFileName, m_context.language));
 
     QString error;
     std::optional<IniFile> ini = IniFile::load(m_files.IniFileName, &error);
