@@ -90,6 +90,15 @@
     </message>
 </context>
 <context>
+    <name>ChipSettings</name>
+    <message>
+        <source>The settings file names the chip model &quot;%1&quot;, which QUILMO does not know: it drives the classic chip.
+Choose the chip on the Configure page.</source>
+        <translation>Die Einstellungsdatei nennt das Chipmodell „%1“, das QUILMO nicht kennt: Es steuert den klassischen Chip.
+Wählen Sie den Chip auf der Seite Konfiguration.</translation>
+    </message>
+</context>
+<context>
     <name>ConfigurePage</name>
     <message>
         <source>The devices behind LPT1 and LPT2 (section PORT of the settings file)</source>

@@ -12,6 +12,8 @@
 #include "gui/chip/ConfigurePage.h"
 #include "gui/tuning/FrequencyEntry.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -59,9 +61,10 @@ ChipModel ChipSettings::storedModel(const IniFile &ini) const
     const QString value = ini.read(Settings::Model);
     if (const std::optional<ChipModel> model = chipModelNamed(value))
         return *model;
-    m_dialogs.showError(QStringLiteral("The settings file names the chip model \"%1\", which "
-                                       "QUILMO does not know: it drives the classic chip.\n"
-                                       "Choose the chip on the Configure page.")
+    m_dialogs.showError(QCoreApplication::translate(
+                            "ChipSettings", "The settings file names the chip model \"%1\", "
+                                            "which QUILMO does not know: it drives the classic "
+                                            "chip.\nChoose the chip on the Configure page.")
                             .arg(value));
     return ChipModel::Classic;
 }
