@@ -16,8 +16,6 @@
 #include <QStyleOptionGroupBox>
 #include <QToolButton>
 
-#include <functional>
-
 // Every text of every page, and of the windows beside the main window, shows whole in the fonts
 // the test runs with (QUILMO_LAYOUT_FONT names the family the designs' Arial must resolve to), in
 // every language QUILMO speaks. Under DejaVu Sans alone "Multiplier" loses its last letter: the
@@ -175,23 +173,24 @@ void PageLayoutTest::designFontResolvesAsExpected()
     QCOMPARE(QFontInfo(f->form->font()).family(), expected);
 }
 
-// Each row in every language QUILMO speaks.
-void addLanguageRows(const std::function<void(const QString &language)> &addRows)
+// A column of the languages QUILMO speaks, a row each.
+void addLanguageRows()
 {
+    QTest::addColumn<QString>("language");
     for (const LanguageRow &row : languages())
-        addRows(row.code);
+        QTest::newRow(row.code.data()) << QString(row.code);
 }
 
 void PageLayoutTest::everyPageShowsItsTextsWhole_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("page");
-    addLanguageRows([](const QString &language) {
-        const QByteArray name = language.toLatin1();
-        QTest::newRow("DDS-Control " + name) << language << 0;
-        QTest::newRow("Configure " + name) << language << 1;
-        QTest::newRow("Preferences " + name) << language << 2;
-    });
+    for (const LanguageRow &row : languages()) {
+        const QString language = row.code;
+        QTest::addRow("DDS-Control %s", row.code.data()) << language << 0;
+        QTest::addRow("Configure %s", row.code.data()) << language << 1;
+        QTest::addRow("Preferences %s", row.code.data()) << language << 2;
+    }
 }
 
 void PageLayoutTest::everyPageShowsItsTextsWhole()
@@ -208,9 +207,7 @@ void PageLayoutTest::everyPageShowsItsTextsWhole()
 
 void PageLayoutTest::otherWindowsShowTheirTextsWhole_data()
 {
-    QTest::addColumn<QString>("language");
-    addLanguageRows(
-        [](const QString &language) { QTest::newRow(qPrintable(language)) << language; });
+    addLanguageRows();
 }
 
 void PageLayoutTest::otherWindowsShowTheirTextsWhole()
@@ -267,9 +264,7 @@ QStringList doubledMnemonics(const QStringList &texts)
 
 void PageLayoutTest::mnemonicsAreUniqueInEachWindow_data()
 {
-    QTest::addColumn<QString>("language");
-    addLanguageRows(
-        [](const QString &language) { QTest::newRow(qPrintable(language)) << language; });
+    addLanguageRows();
 }
 
 void PageLayoutTest::mnemonicsAreUniqueInEachWindow()
