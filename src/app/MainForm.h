@@ -3,6 +3,7 @@
 
 #include "core/database/DatabasePlacement.h"
 #include "core/files/FileNames.h"
+#include "core/language/Languages.h"
 #include "core/tuning/NumberConverter.h"
 #include "gui/shell/HelpViewer.h"
 
@@ -42,7 +43,7 @@ struct MainFormContext {
     ModalRunner *modal = nullptr;
     QChar decimalSeparator = QLatin1Char(',');
     // The language the texts were translated into at the start; the help follows it.
-    QString language = QStringLiteral("en");
+    QString language = SourceLanguage;
 };
 
 // The main window: its chip, its pages, its menus, and the order of start-up and shutdown.
