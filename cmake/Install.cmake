@@ -2,20 +2,20 @@
 # Where an installed QUILMO lies, and its Debian package (scripts/package.sh builds it).
 include(GNUInstallDirs)
 
-# The project has no mail address of its own: the default names the project's place on GitHub,
-# whose issue tracker is where reports go. Whoever publishes a package sets a real address.
+# The project has no mail address of its own: the default names the project's place on GitHub
+# (QUILMO_HOMEPAGE), whose issue tracker is where reports go. Whoever publishes a package sets a
+# real address.
 set(QUILMO_MAINTAINER "QUILMO developers <quilmo@users.noreply.github.com>"
     CACHE STRING "Maintainer of the Debian package: a name and a mail address")
-set(QUILMO_HOMEPAGE "https://github.com/quilmo/quilmo"
-    CACHE STRING "The project's home page; its issues are at HOMEPAGE/issues")
 
 # Whatever the umask of the build: folders 0755, files 0644, the program 0755.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 install(TARGETS quilmo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The program looks for its help file beside itself, then in ../share/quilmo.
-install(FILES help/quilmo.HLP DESTINATION ${CMAKE_INSTALL_DATADIR}/quilmo)
+# The program looks for its help file beside itself, then in ../share/quilmo; beside it lie
+# those of the other languages.
+install(FILES help/quilmo.HLP help/quilmo_de.HLP DESTINATION ${CMAKE_INSTALL_DATADIR}/quilmo)
 install(FILES data/io.github.quilmo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/io.github.quilmo.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
@@ -52,6 +52,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON) # dependencies computed from the program'
 # Besides the libraries: the fonts the window's layout was measured with (the designs' Arial and
 # Courier New), and Qt's SVG plugins, which draw the window's icon.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libqt6svg6")
+# Qt's own texts (the buttons of its dialogs) in the languages QUILMO speaks besides English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 # The synopsis comes first; the paragraphs below it are wrapped under 80 columns.
 string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "QUILMO drives a DDS (direct digital synthesis) chip wired to a PC parallel"

@@ -27,7 +27,8 @@ chmod 755 "$stage"
 dpkg-deb -x "$package" "$stage/root"
 usr=$stage/root/usr
 
-installed=(bin/quilmo share/quilmo/quilmo.HLP share/applications/io.github.quilmo.desktop
+installed=(bin/quilmo share/quilmo/quilmo.HLP share/quilmo/quilmo_de.HLP
+           share/applications/io.github.quilmo.desktop
            share/icons/hicolor/scalable/apps/io.github.quilmo.svg
            share/metainfo/io.github.quilmo.metainfo.xml lib/udev/rules.d/60-quilmo-ftdi.rules
            share/man/man1/quilmo.1.gz share/doc/quilmo/copyright share/doc/quilmo/changelog.gz

@@ -18,7 +18,7 @@ Xvfb "$DISPLAY" -screen 0 1024x768x24 >/dev/null 2>&1 &
 sleep 1
 openbox >/dev/null 2>&1 &
 sleep 1
-LC_ALL=de_DE.UTF-8 "$work/quilmo" >/dev/null 2>&1 &
+LC_ALL=de_DE.UTF-8 LANGUAGE=en "$work/quilmo" >/dev/null 2>&1 &  # English texts, decimal comma
 sleep 2
 
 main=$(xdotool search --sync --name "DDS chip controller" | head -1)

@@ -8,6 +8,8 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config       # compiler and build
     qt6-base-dev qt6-base-dev-tools libgl-dev   # Qt 6 Core, Gui, Widgets, Test
+    qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools  # lupdate, lrelease: the translations
+    qt6-translations-l10n                   # Qt's own texts (dialog buttons) in other languages
     libgtest-dev libgmock-dev libbenchmark-dev  # unit tests and benchmarks
     xvfb xauth openbox xdotool x11-utils    # a display, a window manager, input and xprop for tests
     fonts-liberation                        # metric-compatible Arial and Courier New

@@ -12,6 +12,8 @@
 #include "gui/chip/ConfigurePage.h"
 #include "gui/tuning/FrequencyEntry.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -52,14 +54,24 @@ void ChipSettings::tellUncarriedKeyingLine() const
 {
     if (m_chip.keyingBit() == 0 || m_configure.keyingLineCarried())
         return;
+    if (!m_chip.modelHasDataLines()) {
+        m_dialogs.showError(
+            QCoreApplication::translate(
+                "ChipSettings",
+                "The settings file asks for a keying line on D%1, but the %2 has none: QUILMO "
+                "keys no transmitter.\nKey the transmitter some other way, or choose a chip on "
+                "data lines on the Configure page.")
+                .arg(m_chip.keyingBit())
+                .arg(chipModelCaption(chipModelRow(m_chip.model()))));
+        return;
+    }
     m_dialogs.showError(
-        QStringLiteral("The settings file asks for a keying line on D%1, but %2 has none: "
-                       "QUILMO keys no transmitter.\nKey the transmitter some other way, or "
-                       "choose a chip on data lines on the Configure page.")
-            .arg(m_chip.keyingBit())
-            .arg(m_chip.modelHasDataLines()
-                     ? QStringLiteral("the port's device")
-                     : QStringLiteral("the %1").arg(chipModelRow(m_chip.model()).caption)));
+        QCoreApplication::translate(
+            "ChipSettings",
+            "The settings file asks for a keying line on D%1, but the port's device has none: "
+            "QUILMO keys no transmitter.\nName a fifth GPIO line for it in the section PORT of "
+            "the settings file, or key the transmitter some other way.")
+            .arg(m_chip.keyingBit()));
 }
 
 ChipModel ChipSettings::storedModel(const IniFile &ini)
@@ -67,9 +79,10 @@ ChipModel ChipSettings::storedModel(const IniFile &ini)
     const QString value = ini.read(Settings::Model);
     if (const std::optional<ChipModel> model = chipModelNamed(value))
         return *model;
-    m_dialogs.showError(QStringLiteral("The settings file names the chip model \"%1\", which "
-                                       "QUILMO does not know: it drives the classic chip.\n"
-                                       "Choose the chip on the Configure page.")
+    m_dialogs.showError(QCoreApplication::translate(
+                            "ChipSettings", "The settings file names the chip model \"%1\", "
+                                            "which QUILMO does not know: it drives the classic "
+                                            "chip.\nChoose the chip on the Configure page.")
                             .arg(value));
     m_kept.insert(Settings::Model.key, {value, QString()});
     return ChipModel::Classic;
@@ -81,7 +94,7 @@ long double ChipSettings::storedDecimal(const IniFile &ini, const TextSetting &s
     const QString text = ini.read(setting);
     if (const std::optional<long double> value = decimalOf(text))
         return *value;
-    m_dialogs.showError(NumberConverter::DecimalNeeded);
+    m_dialogs.showError(NumberConverter::decimalNeeded());
     const long double value = *decimalOf(QString(setting.defaultValue));
     m_kept.insert(setting.key, {text, m_chip.FreqToStr(value)});
     return value;
@@ -92,7 +105,7 @@ qint32 ChipSettings::storedInteger(const IniFile &ini, const TextSetting &settin
     const QString text = ini.read(setting);
     if (const std::optional<qint32> value = integerOf(text))
         return *value;
-    m_dialogs.showError(NumberConverter::IntegerNeeded);
+    m_dialogs.showError(NumberConverter::integerNeeded());
     const qint32 value = *integerOf(QString(setting.defaultValue));
     m_kept.insert(setting.key, {text, QString::number(value)});
     return value;

@@ -3,6 +3,7 @@
 
 #include "app/ChipSettings.h"
 #include "app/FrameSettings.h"
+#include "app/LanguageSettings.h"
 #include "core/Dialogs.h"
 #include "core/Version.h"
 #include "core/bands/BandList.h"
@@ -42,13 +43,13 @@ const QString Quilmo = QStringLiteral("QUILMO");
 
 QString notWritten(const QString &what, const QString &path, const QString &reason)
 {
-    return QStringLiteral("%1 to %2: %3").arg(what, path, reason);
+    return TMainForm::tr("%1 to %2: %3").arg(what, path, reason);
 }
 
 QString notWrittenMessage(const QStringList &failures)
 {
-    return QStringLiteral("QUILMO could not save everything at its end:\n%1\nThese files keep "
-                          "what they held before.")
+    return TMainForm::tr("QUILMO could not save everything at its end:\n%1\nThese files keep "
+                         "what they held before.")
         .arg(failures.join(u'\n'));
 }
 
@@ -62,10 +63,10 @@ TMainForm::TMainForm(const MainFormContext &context, QWidget *parent)
       m_chip(new TDdsChip(m_context.decimalSeparator, m_context.ports, this))
 {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("DDS chip controller V") + QLatin1String(QuilmoVersion));
+    setWindowTitle(tr("DDS chip controller V%1").arg(QLatin1String(QuilmoVersion)));
     setWindowIconText(Quilmo);
     setFont(pixelFont(QStringLiteral("Arial"), 13));
-    setToolTip(QStringLiteral("This page controls the DDS chips operation"));
+    setToolTip(tr("This page controls the DDS chips operation"));
 
     // A port problem or a load the chip refused is shown once the current load has finished,
     // never in the middle of one.
@@ -142,23 +143,27 @@ void TMainForm::applyChipDesign()
 
 void TMainForm::buildMenus()
 {
+    const char *file = QT_TR_NOOP("&File");
+    const char *database = QT_TR_NOOP("D&ata base");
+    const char *help = QT_TR_NOOP("&Help");
     addMenus(
         *menuBar(), *this,
-        {{"&File", "&Exit", "Exit1", {}, [this] { Exit1Click(); }},
-         {"D&ata base", "&Open", "Database1", Qt::Key_F2, [this] { m_database->Database1Click(); }},
-         {"D&ata base", "&Import…", "Import1", {}, [this] { m_database->ImportClick(); }},
-         {"D&ata base", "&Export…", "Export1", {}, [this] { m_database->ExportClick(); }},
-         {"&Help", "&Contents", "Contents1", Qt::Key_F1, [this] { Contents1Click(); }},
-         {"&Help", "", "", {}, {}},
-         {"&Help", "&About", "About1", {}, [this] { About1Click(); }}});
+        {{file, QT_TR_NOOP("&Exit"), "Exit1", {}, [this] { Exit1Click(); }},
+         {database, QT_TR_NOOP("&Open"), "Database1", Qt::Key_F2,
+          [this] { m_database->Database1Click(); }},
+         {database, QT_TR_NOOP("&Import…"), "Import1", {}, [this] { m_database->ImportClick(); }},
+         {database, QT_TR_NOOP("&Export…"), "Export1", {}, [this] { m_database->ExportClick(); }},
+         {help, QT_TR_NOOP("&Contents"), "Contents1", Qt::Key_F1, [this] { Contents1Click(); }},
+         {help, "", "", {}, {}},
+         {help, QT_TR_NOOP("&About"), "About1", {}, [this] { About1Click(); }}});
 }
 
 void TMainForm::buildPages()
 {
-    m_ddsPage = new DdsControlPage;
+    m_ddsPage = new DdsControlPage(m_context.decimalSeparator);
     m_configurePage =
         new ConfigurePage(*m_chip, *m_context.ports, m_numbers, m_dialogs, *m_context.modal);
-    m_preferencesPage = new PreferencesPage;
+    m_preferencesPage = new PreferencesPage(m_context.decimalSeparator);
     m_pages = new PageBook(m_ddsPage, m_configurePage, m_preferencesPage);
     setCentralWidget(m_pages);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -169,15 +174,14 @@ void TMainForm::buildPopupMenu()
     m_popupMenu = new QMenu(this);
     m_popupMenu->setObjectName(QStringLiteral("PopupMenuMain"));
     m_popupMenu->setToolTipsVisible(true);
-    m_showHintsEntry =
-        m_popupMenu->addAction(QStringLiteral("Show hints"), this, &TMainForm::Hints);
+    m_showHintsEntry = m_popupMenu->addAction(tr("Show hints"), this, &TMainForm::Hints);
     m_showHintsEntry->setObjectName(QStringLiteral("PopupMenuHints"));
     m_showHintsEntry->setCheckable(true);
     m_showHintsEntry->setChecked(true);
     QAction *editBandsEntry =
-        m_popupMenu->addAction(QStringLiteral("Edit bands"), this, &TMainForm::EditBandClick);
+        m_popupMenu->addAction(tr("Edit bands"), this, &TMainForm::EditBandClick);
     editBandsEntry->setObjectName(QStringLiteral("Editbands1"));
-    editBandsEntry->setToolTip(QStringLiteral("Edit frequency band list"));
+    editBandsEntry->setToolTip(tr("Edit frequency band list"));
 
     // No control has a popup menu of its own: a right click anywhere opens this one.
     for (QWidget *control : findChildren<QWidget *>())
@@ -197,15 +201,14 @@ void TMainForm::FormCreate()
     m_chip->SetDivMul(m_chip->DivMul());
 
     m_files = FileNames::forExecutable(m_context.executablePath);
-    m_help.setHelpFile(m_files.HelpFileName);
+    m_help.setHelpFile(FileNames::helpFileIn(m_files.HelpFileName, m_context.language));
 
     QString error;
     std::optional<IniFile> ini = IniFile::load(m_files.IniFileName, &error);
     if (!ini) {
-        m_dialogs.showError(
-            QStringLiteral("The settings file %1 cannot be read: %2.\nQUILMO starts "
-                           "with its default settings and leaves that file alone.")
-                .arg(m_files.IniFileName, error));
+        m_dialogs.showError(tr("The settings file %1 cannot be read: %2.\nQUILMO starts "
+                               "with its default settings and leaves that file alone.")
+                                .arg(m_files.IniFileName, error));
         ini.emplace(m_files.IniFileName);
     }
     readSettings(*ini);
@@ -220,6 +223,7 @@ void TMainForm::readSettings(const IniFile &ini)
     m_frameSettings->readHints(ini);
     m_sweep->readSettings(ini);
     m_remote->readSettings(ini);
+    readLanguage(ini, *m_preferencesPage);
 }
 
 void TMainForm::FormCloseQuery(bool &canClose)
@@ -252,8 +256,8 @@ void TMainForm::endBySignal()
     QString error;
     m_dbPlacement.DbVisible = m_database->isVisible();
     if (!m_database->keepUnsaved(&error))
-        failures << notWritten(QStringLiteral("the unsaved data base entries"),
-                               m_database->unsavedFileName(), error);
+        failures << notWritten(tr("the unsaved data base entries"), m_database->unsavedFileName(),
+                               error);
     failures << writeFiles();
     if (!failures.isEmpty())
         qWarning("%s", qPrintable(notWrittenMessage(failures)));
@@ -272,9 +276,9 @@ QStringList TMainForm::writeFiles()
             ini.reset();
     }
     if (!ini)
-        failures << notWritten(QStringLiteral("the settings"), m_files.IniFileName, error);
+        failures << notWritten(tr("the settings"), m_files.IniFileName, error);
     if (!m_bandList->save(&error))
-        failures << notWritten(QStringLiteral("the bands"), m_files.BandFileName, error);
+        failures << notWritten(tr("the bands"), m_files.BandFileName, error);
     return failures;
 }
 
@@ -287,6 +291,7 @@ void TMainForm::writeSettings(IniFile &ini) const
     m_chipSettings->write(ini);
     m_sweep->writePreferences(ini);
     m_frameSettings->writeHints(ini);
+    writeLanguage(ini, *m_preferencesPage);
     m_frameSettings->writeDevices(ini);
     m_remote->writeSettings(ini);
 }

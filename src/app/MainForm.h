@@ -3,6 +3,7 @@
 
 #include "core/database/DatabasePlacement.h"
 #include "core/files/FileNames.h"
+#include "core/language/Languages.h"
 #include "core/tuning/NumberConverter.h"
 #include "gui/shell/HelpViewer.h"
 
@@ -41,6 +42,8 @@ struct MainFormContext {
     LptPorts *ports = nullptr;
     ModalRunner *modal = nullptr;
     QChar decimalSeparator = QLatin1Char(',');
+    // The language the texts were translated into at the start; the help follows it.
+    QString language = SourceLanguage;
 };
 
 // The main window: its chip, its pages, its menus, and the order of start-up and shutdown.

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/LanguageSettings.h"
 #include "app/MainForm.h"
 #include "app/TerminationSignals.h"
+#include "core/files/FileNames.h"
+#include "core/language/Translations.h"
 #include "core/ports/LptPorts.h"
+#include "core/tuning/NumberText.h"
 #include "gui/shell/QtDialogs.h"
 #include "gui/shell/QtModalRunner.h"
 
@@ -16,6 +20,10 @@ int main(int argc, char *argv[])
     // Docks and task switchers tie the windows to the desktop entry, and so to its icon.
     QApplication::setDesktopFileName(QStringLiteral("io.github.quilmo"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/io.github.quilmo.svg")));
+    // Before the first window: every text is translated as it is built.
+    const QString language =
+        startLanguage(FileNames::forExecutable(QApplication::applicationFilePath()).IniFileName);
+    const Translations translations(language);
     TMainForm *mainWindow = nullptr;
     bool endedWhileStarting = false;
     // The system ending the program waits for no one: whatever dialog is open, the files are
@@ -32,8 +40,8 @@ int main(int argc, char *argv[])
     QtModalRunner modal;
     LptPorts ports;
 
-    const MainFormContext context{QApplication::applicationFilePath(), &dialogs, &ports, &modal,
-                                  QLocale::system().decimalPoint().at(0)};
+    const MainFormContext context{QApplication::applicationFilePath(),   &dialogs, &ports, &modal,
+                                  decimalSeparatorOf(QLocale::system()), language};
     TMainForm mainForm(context);
     mainWindow = &mainForm;
     if (endedWhileStarting) {

@@ -171,7 +171,11 @@ void DesktopSessionTest::launchProgram()
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", display);
-    environment.insert("LC_ALL", "de_DE.UTF-8"); // a decimal comma
+    // English texts whatever the machine's language, and a decimal comma.
+    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+        environment.remove(variable);
+    environment.insert("LANG", "C");
+    environment.insert("LC_NUMERIC", "de_DE.UTF-8");
     environment.remove("QT_QPA_PLATFORM");
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);

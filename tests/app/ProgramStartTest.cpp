@@ -7,7 +7,8 @@
 
 #include <csignal>
 
-// The real program, started with no files beside it and ended as the system would end it.
+// The real program, started with no files beside it and ended as the system would end it; under
+// de_DE it speaks German.
 class ProgramStartTest : public QObject {
     Q_OBJECT
 
@@ -59,6 +60,8 @@ void ProgramStartTest::firstStartWritesItsFilesWhenItEnds()
         QVERIFY2(settings.contains(QString(setting).replace(",", separator).toUtf8()),
                  settings.constData());
     }
+    // The language follows the locale without a key of its own; keys stay English.
+    QVERIFY2(!settings.contains("Language"), settings.constData());
     QFile bands(folder.filePath("quilmo.BND"));
     QVERIFY(bands.open(QIODevice::ReadOnly));
     QCOMPARE(bands.readAll().count("\r\n"), 11);

@@ -7,6 +7,8 @@
 #include "RecordingPort.h"
 #include "app/MainForm.h"
 #include "core/chip/DdsChip.h"
+#include "core/language/Languages.h"
+#include "core/language/Translations.h"
 #include "core/ports/LptPorts.h"
 #include "core/ports/SimulatedChip.h"
 #include "gui/bands/FormEditBands.h"
@@ -42,6 +44,9 @@ public:
     Dialogs *dialogsInUse = &dialogs;
     ModalRunner *modalInUse = &modal;
     QByteArray lptBytes[3]; // by port number; [0] is unused
+    // The language of the texts; another than English puts its translations in place at start.
+    QString language = SourceLanguage;
+    std::unique_ptr<Translations> translations;
     std::unique_ptr<LptPorts> ports;
     std::unique_ptr<TMainForm> form;
     QChar separator = QLatin1Char(',');
@@ -74,8 +79,10 @@ public:
                 &lptBytes[port], port == 1 ? &failLpt1FromWrite : nullptr);
             return opening;
         });
-        form = std::make_unique<TMainForm>(
-            MainFormContext{root + "/quilmo", dialogsInUse, ports.get(), modalInUse, separator});
+        if (language != SourceLanguage && !translations)
+            translations = std::make_unique<Translations>(language);
+        form = std::make_unique<TMainForm>(MainFormContext{
+            root + "/quilmo", dialogsInUse, ports.get(), modalInUse, separator, language});
         return *form;
     }
 

@@ -27,9 +27,8 @@ void BandList::load(const QString &bandFile)
     if (m_keepOriginal) {
         const qsizetype count = reading.lines.size();
         m_dialogs.showInformation(partialReadMessage(
-            QStringLiteral("the band file"), m_path,
-            count == 1 ? QStringLiteral("1 band") : QStringLiteral("%1 bands").arg(count),
-            reading.partial, QStringLiteral("a NUL or Ctrl-Z character")));
+            tr("the band file"), m_path, count == 1 ? tr("1 band") : tr("%1 bands").arg(count),
+            reading.partial, tr("a NUL or Ctrl-Z character")));
     }
 }
 
@@ -38,8 +37,8 @@ bool BandList::save(QString *error)
     if (m_path.isEmpty() || m_fileUnread)
         return true;
     if (m_keepOriginal && !keepBackup(m_path, error)) {
-        *error = QStringLiteral("the whole file could not be kept as %1 first: %2")
-                     .arg(backupName(m_path), *error);
+        *error =
+            tr("the whole file could not be kept as %1 first: %2").arg(backupName(m_path), *error);
         return false;
     }
     if (!writeFileAtomically(m_path, bandFileText(m_bands), error))

@@ -7,6 +7,8 @@
 #include "core/chip/Si5351Protocol.h"
 #include "core/chip/si5351/Si5351Dividers.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -18,7 +20,7 @@ constexpr ChipClock QuartzOrTimesSix[] = {{tDivMul::Divide, 1}, {tDivMul::Multip
 constexpr ChipModelRow Rows[] = {
     {.model = ChipModel::Classic,
      .settingValue = QLatin1String(""),
-     .caption = QLatin1String("Two registers (classic)"),
+     .caption = QLatin1String(QT_TRANSLATE_NOOP("ChipModel", "Two registers (classic)")),
      .makeProtocol = makeLoadProtocol<ClassicProtocol>},
     {.model = ChipModel::AD9850,
      .settingValue = QLatin1String("AD9850"),
@@ -110,11 +112,13 @@ QString clockRefusal(ChipModel model, tDivMul divMul, qint32 divider)
     if (row.clocks.empty() || std::any_of(row.clocks.begin(), row.clocks.end(), allowed))
         return {};
     if (row.clocks.size() == 1)
-        return QStringLiteral("The %1 takes the quartz as its clock: choose Divider with 1.")
-            .arg(row.caption);
-    return QStringLiteral("The %1 takes the quartz as its clock, or the quartz times 6: choose "
-                          "Divider with 1 or Multiplier with 6.")
-        .arg(row.caption);
+        return QCoreApplication::translate(
+                   "ChipModel", "The %1 takes the quartz as its clock: choose Divider with 1.")
+            .arg(chipModelCaption(row));
+    return QCoreApplication::translate("ChipModel",
+                                       "The %1 takes the quartz as its clock, or the quartz times "
+                                       "6: choose Divider with 1 or Multiplier with 6.")
+        .arg(chipModelCaption(row));
 }
 
 QString quartzRefusal(ChipModel model, long double quartz)
@@ -122,9 +126,15 @@ QString quartzRefusal(ChipModel model, long double quartz)
     const ChipModelRow &row = chipModelRow(model);
     if (!row.takesRegisters || Si5351Dividers::validCrystal(quartz * 1000))
         return {};
-    return QStringLiteral("The %1 takes a crystal of 10 to 40 MHz: enter the crystal's "
-                          "frequency as Quartz, in kHz, as 25000 or 27000.")
-        .arg(row.caption);
+    return QCoreApplication::translate("ChipModel",
+                                       "The %1 takes a crystal of 10 to 40 MHz: enter the "
+                                       "crystal's frequency as Quartz, in kHz, as 25000 or 27000.")
+        .arg(chipModelCaption(row));
+}
+
+QString chipModelCaption(const ChipModelRow &row)
+{
+    return QCoreApplication::translate("ChipModel", row.caption.data());
 }
 
 QString clockLimitRefusal(ChipModel model, long double clock)
@@ -132,8 +142,9 @@ QString clockLimitRefusal(ChipModel model, long double clock)
     const ChipModelRow &row = chipModelRow(model);
     if (row.maxClock <= 0 || clock <= row.maxClock)
         return {};
-    return QStringLiteral("The %1 runs on a clock of at most %2 MHz: enter the frequency of its "
-                          "oscillator as Quartz, in kHz.")
-        .arg(row.caption)
+    return QCoreApplication::translate("ChipModel",
+                                       "The %1 runs on a clock of at most %2 MHz: enter the "
+                                       "frequency of its oscillator as Quartz, in kHz.")
+        .arg(chipModelCaption(row))
         .arg(QString::number(double(row.maxClock / 1000)));
 }

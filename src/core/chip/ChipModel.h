@@ -28,7 +28,7 @@ struct ChipClock {
 struct ChipModelRow {
     ChipModel model;
     QLatin1String settingValue;     // CHIP Model= in the settings file; empty for Classic
-    QLatin1String caption;          // the Configure page's "Chip" choice
+    QLatin1String caption;          // the Configure page's "Chip" choice, before translation
     LoadProtocolMaker makeProtocol; // how its loads go out on D0 to D3, or its register writes
     int fixedBits = 0;              // the accumulator the model has; 0: the Bits field decides
     // The clocks the model can make from the quartz; empty: any divider or multiplier.
@@ -50,6 +50,8 @@ struct ChipModelRow {
 
 std::span<const ChipModelRow> chipModels();
 const ChipModelRow &chipModelRow(ChipModel model);
+// The caption in the language of the texts: a model's name stays as it is.
+QString chipModelCaption(const ChipModelRow &row);
 // The model a settings value names, letter case aside; nothing for a value no row has. An
 // empty value is Classic.
 std::optional<ChipModel> chipModelNamed(QStringView settingValue);

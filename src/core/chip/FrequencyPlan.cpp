@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/chip/FrequencyPlan.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -62,12 +64,14 @@ QString FrequencyPlans::refusal(long double chipMin, long double chipMax) const
     } registers[] = {{freq1, "Freq1"}, {freq0, "Freq0"}};
     for (const auto &[plan, name] : registers) {
         if (isEmpty(nonNegative(planRange(plan, chipMin, chipMax))))
-            return QStringLiteral("Under the frequency plan of %1 no dial frequency reaches the "
-                                  "chip's output range.")
+            return QCoreApplication::translate("FrequencyPlan",
+                                               "Under the frequency plan of %1 no dial frequency "
+                                               "reaches the chip's output range.")
                 .arg(QLatin1String(name));
     }
     if (isEmpty(dialRange(chipMin, chipMax)))
-        return QStringLiteral("The frequency plans of Freq1 and Freq0 share no dial frequency "
-                              "within the chip's output range.");
+        return QCoreApplication::translate("FrequencyPlan",
+                                           "The frequency plans of Freq1 and Freq0 share no dial "
+                                           "frequency within the chip's output range.");
     return {};
 }

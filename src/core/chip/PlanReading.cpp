@@ -4,6 +4,8 @@
 #include "core/tuning/NumberConverter.h"
 #include "core/tuning/NumberText.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 namespace {
@@ -15,14 +17,15 @@ void readPlan(int registerNumber, const PlanTexts &texts, FrequencyPlan &plan,
         refusals.append({registerNumber, field, reason});
     };
     if (const std::optional<qint32> sign = integerOf(texts.sign); !sign)
-        refuse(PlanRefusal::Sign, NumberConverter::IntegerNeeded);
+        refuse(PlanRefusal::Sign, NumberConverter::integerNeeded());
     else if (!FrequencyPlan::validSign(*sign))
-        refuse(PlanRefusal::Sign, QStringLiteral("Number must be 1 or -1"));
+        refuse(PlanRefusal::Sign,
+               QCoreApplication::translate("PlanReading", "Number must be 1 or -1"));
     else
         plan.sign = *sign;
 
     if (const std::optional<long double> offset = decimalOf(texts.offset); !offset)
-        refuse(PlanRefusal::Offset, NumberConverter::DecimalNeeded);
+        refuse(PlanRefusal::Offset, NumberConverter::decimalNeeded());
     else if (!FrequencyPlan::validOffset(*offset))
         refuse(PlanRefusal::Offset,
                NumberConverter::rangeNeeded(-static_cast<qint64>(FrequencyPlan::MaxOffset),
@@ -31,7 +34,7 @@ void readPlan(int registerNumber, const PlanTexts &texts, FrequencyPlan &plan,
         plan.offset = FrequencyPlan::roundedOffset(*offset);
 
     if (const std::optional<qint32> multiplier = integerOf(texts.multiplier); !multiplier)
-        refuse(PlanRefusal::Multiplier, NumberConverter::IntegerNeeded);
+        refuse(PlanRefusal::Multiplier, NumberConverter::integerNeeded());
     else if (!FrequencyPlan::validMultiplier(*multiplier))
         refuse(PlanRefusal::Multiplier, NumberConverter::rangeNeeded(FrequencyPlan::MinMultiplier,
                                                                      FrequencyPlan::MaxMultiplier));
@@ -43,8 +46,12 @@ void readPlan(int registerNumber, const PlanTexts &texts, FrequencyPlan &plan,
 
 QString PlanRefusal::fieldName() const
 {
-    static const char *const names[] = {"Sign", "Offset", "Multiplier"};
-    return QStringLiteral("%1 of Freq%2").arg(QLatin1String(names[field])).arg(registerNumber);
+    static const char *const names[] = {QT_TRANSLATE_NOOP("PlanReading", "Sign"),
+                                        QT_TRANSLATE_NOOP("PlanReading", "Offset"),
+                                        QT_TRANSLATE_NOOP("PlanReading", "Multiplier")};
+    return QCoreApplication::translate("PlanReading", "%1 of Freq%2")
+        .arg(QCoreApplication::translate("PlanReading", names[field]))
+        .arg(registerNumber);
 }
 
 PlanReading readPlans(const PlanTexts &freq1, const PlanTexts &freq0)

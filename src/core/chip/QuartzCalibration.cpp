@@ -6,6 +6,8 @@
 #include "core/tuning/NumberConverter.h"
 #include "core/tuning/NumberText.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace {
@@ -23,26 +25,31 @@ QuartzCalibration QuartzCalibration::compute(long double quartz, const QString &
     const std::optional<long double> set = decimalOf(setText);
     const std::optional<long double> measured = decimalOf(measuredText);
     if (!set || !measured)
-        return refused(NumberConverter::DecimalNeeded);
+        return refused(NumberConverter::decimalNeeded());
     if (!(*set > 0))
-        return refused(QStringLiteral("The frequency the chip was set to must be above 0 kHz."));
+        return refused(QCoreApplication::translate(
+            "QuartzCalibration", "The frequency the chip was set to must be above 0 kHz."));
     if (!(*measured > 0))
-        return refused(QStringLiteral("The measured frequency must be above 0 kHz."));
+        return refused(QCoreApplication::translate("QuartzCalibration",
+                                                   "The measured frequency must be above 0 kHz."));
 
     // Rounded as the quartz field shows it, so that what is shown is what gets applied.
     const long double exact = quartz * *set / *measured;
     const std::optional<long double> shown = decimalOf(formatFrequency(exact, '.'));
     if (!shown || !std::isfinite(*shown))
-        return refused(NumberConverter::DecimalNeeded);
+        return refused(NumberConverter::decimalNeeded());
     const long double ppm = (*shown / quartz - 1) * 1e6L;
     if (std::fabs(ppm) > MaxPpm)
-        return refused(QStringLiteral("A correction of %1 ppm is beyond ±%2 ppm: check the "
-                                      "frequencies entered. The quartz stays as it was.")
+        return refused(QCoreApplication::translate(
+                           "QuartzCalibration", "A correction of %1 ppm is beyond ±%2 ppm: check "
+                                                "the frequencies entered. The quartz stays as it "
+                                                "was.")
                            .arg(QString::number(static_cast<double>(ppm), 'f', 1)
                                     .replace(QLatin1Char('.'), decimalSeparator))
                            .arg(static_cast<int>(MaxPpm)));
     if (*shown < TDdsChip::QuartzMin || *shown > TDdsChip::QuartzMax)
-        return refused(QStringLiteral("The corrected quartz lies outside %1..%2 kHz.")
+        return refused(QCoreApplication::translate("QuartzCalibration",
+                                                   "The corrected quartz lies outside %1..%2 kHz.")
                            .arg(formatFrequency(TDdsChip::QuartzMin, decimalSeparator))
                            .arg(static_cast<qint64>(TDdsChip::QuartzMax)));
     return {QuartzCorrection{*shown, ppm}, {}};

@@ -35,11 +35,9 @@ void TransmitBound::follow(bool transmitting)
 void TransmitBound::expire()
 {
     m_chip.setTransmitting(false);
-    m_dialogs.showError(
-        QStringLiteral("Transmit lasted %1 and was switched off: QUILMO went back to receive.\n"
-                       "For longer transmissions raise Minutes in section PTT of the settings "
-                       "file (at most %2).")
-            .arg(m_minutes == 1 ? QStringLiteral("1 minute")
-                                : QStringLiteral("%1 minutes").arg(m_minutes))
-            .arg(MaxMinutes));
+    m_dialogs.showError(tr("Transmit lasted %1 and was switched off: QUILMO went back to receive.\n"
+                           "For longer transmissions raise Minutes in section PTT of the settings "
+                           "file (at most %2).")
+                            .arg(m_minutes == 1 ? tr("1 minute") : tr("%1 minutes").arg(m_minutes))
+                            .arg(MaxMinutes));
 }

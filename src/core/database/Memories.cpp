@@ -5,6 +5,7 @@
 #include "core/files/TextLines.h"
 #include "core/tuning/NumberText.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <limits>
@@ -91,14 +92,15 @@ StoringCount storeMemories(QStringList &lines, const QList<Memory> &memories,
 
 QString importReport(const StoringCount &count, const MemoryReading &reading)
 {
-    QString report = QStringLiteral("%1 added, %2 skipped as duplicates, %3 refused.")
-                         .arg(count.added)
-                         .arg(count.duplicates)
-                         .arg(reading.refused);
+    QString report =
+        QCoreApplication::translate("Memories", "%1 added, %2 skipped as duplicates, %3 refused.")
+            .arg(count.added)
+            .arg(count.duplicates)
+            .arg(reading.refused);
     if (reading.memories.isEmpty() && reading.refused == 0)
-        report += QStringLiteral("\rThe file holds no frequencies.");
+        report += QCoreApplication::translate("Memories", "\rThe file holds no frequencies.");
     if (reading.refused > 0)
-        report +=
-            QStringLiteral("\rThe first refused line is line %1.").arg(reading.firstRefusedLine);
+        report += QCoreApplication::translate("Memories", "\rThe first refused line is line %1.")
+                      .arg(reading.firstRefusedLine);
     return report;
 }

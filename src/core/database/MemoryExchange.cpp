@@ -5,6 +5,7 @@
 #include "core/database/GqrxBookmarks.h"
 #include "core/files/TextLines.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 MemoryReading readMemories(const QByteArray &text)
@@ -26,9 +27,12 @@ bool refusedWhole(const MemoryReading &reading)
 QString refusalReport(const MemoryReading &reading, const QString &fileName)
 {
     if (reading.notText)
-        return QStringLiteral("The file %1 was not imported: it is not a text file.").arg(fileName);
-    return QStringLiteral("The file %1 was not imported: only %2 of its %3 lines could be read as "
-                          "a frequency and a name.")
+        return QCoreApplication::translate("MemoryExchange",
+                                           "The file %1 was not imported: it is not a text file.")
+            .arg(fileName);
+    return QCoreApplication::translate("MemoryExchange",
+                                       "The file %1 was not imported: only %2 of its %3 lines "
+                                       "could be read as a frequency and a name.")
         .arg(fileName)
         .arg(reading.memories.size())
         .arg(reading.memories.size() + reading.refused);
@@ -62,12 +66,15 @@ std::optional<QByteArray> readMemoryFile(const QString &path, QString *error)
 
 QString exportReport(const MemoryExport &exported, const QString &fileName)
 {
-    QString report =
-        QStringLiteral("%1 exported to %2.").arg(exported.memories.size()).arg(fileName);
+    QString report = QCoreApplication::translate("MemoryExchange", "%1 exported to %2.")
+                         .arg(exported.memories.size())
+                         .arg(fileName);
     if (exported.leftOut == 1)
-        report += QStringLiteral("\r1 left out: its frequency could not be read.");
+        report += QCoreApplication::translate("MemoryExchange",
+                                              "\r1 left out: its frequency could not be read.");
     else if (exported.leftOut > 1)
-        report += QStringLiteral("\r%1 left out: their frequency could not be read.")
+        report += QCoreApplication::translate("MemoryExchange",
+                                              "\r%1 left out: their frequency could not be read.")
                       .arg(exported.leftOut);
     return report;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/files/FileNames.h"
 
+#include "core/language/Languages.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -86,4 +88,13 @@ QString FileNames::helpFileFor(const QString &executablePath)
         QDir(program.absolutePath())
             .filePath(QStringLiteral("../share/quilmo/") + QFileInfo(beside).fileName());
     return QFileInfo::exists(installed) ? QDir::cleanPath(installed) : beside;
+}
+
+QString FileNames::helpFileIn(const QString &helpFile, const QString &language)
+{
+    if (language.isEmpty() || language == SourceLanguage)
+        return helpFile;
+    const QString extension = QStringLiteral(".") + QFileInfo(helpFile).suffix();
+    const QString translated = replaceExtension(helpFile, QLatin1Char('_') + language + extension);
+    return QFileInfo::exists(translated) ? translated : helpFile;
 }

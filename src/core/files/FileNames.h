@@ -22,6 +22,9 @@ struct FileNames {
     // The help file: beside the executable, else where an installed program keeps it
     // (../share/quilmo from the executable's folder); the first when neither exists.
     static QString helpFileFor(const QString &executablePath);
+    // The help in a language: beside the help file, its name with _CODE before the extension
+    // (quilmo_de.HLP); the help file itself for English or where that one does not exist.
+    static QString helpFileIn(const QString &helpFile, const QString &language);
 };
 
 // The path with the extension of its file-name part replaced by extension (which starts

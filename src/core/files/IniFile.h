@@ -38,6 +38,11 @@ public:
     bool readBool(const QString &section, const QString &key, bool defaultValue) const;
 
     bool hasSection(const QString &section) const { return findSection(section) >= 0; }
+    // Whether the file has the key at all, whatever its value.
+    template <typename Value> bool has(const Setting<Value> &setting) const
+    {
+        return value(setting.section, setting.key).has_value();
+    }
 
     void writeString(const QString &section, const QString &key, const QString &value);
     void writeInteger(const QString &section, const QString &key, int value);

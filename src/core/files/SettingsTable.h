@@ -116,6 +116,10 @@ inline constexpr IntegerSetting SteppingMode = integer(Preferences, "SteppingMod
 
 // Whether tool tips show.
 inline constexpr BooleanSetting ShowHint = boolean(Quilmo, "showhint", true);
+// The language of the texts and the help (a code of core/language's table), or "system" for the
+// system's. Written only once the user chose one or the file has it, so that a file stays as it
+// was until then.
+inline constexpr TextSetting Language = text(Quilmo, "Language", "system");
 
 // The devices behind LPT1 and LPT2.
 inline constexpr TextSetting LptDevice[] = {text(Port, "LPT1", "/dev/parport0"),

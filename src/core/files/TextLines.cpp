@@ -3,6 +3,7 @@
 
 #include "core/files/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -144,18 +145,26 @@ QStringList textLines(QByteArrayView bytes, QStringView endCharacters, int maxLe
 QString partialReadMessage(const QString &file, const QString &path, const QString &read,
                            const PartialRead &partial, const QString &endCharacters)
 {
-    QString message = QStringLiteral("Only part of %1 %2 could be read: %3.").arg(file, path, read);
+    QString message =
+        QCoreApplication::translate("TextLines", "Only part of %1 %2 could be read: %3.")
+            .arg(file, path, read);
     if (partial.endedEarly)
-        message += QStringLiteral(" The text ends at %1; what follows it was not read.")
+        message += QCoreApplication::translate(
+                       "TextLines", " The text ends at %1; what follows it was not read.")
                        .arg(endCharacters);
     if (partial.cutLines == 1)
-        message += QStringLiteral(" 1 line longer than %1 characters was cut.").arg(MaxLineLength);
+        message +=
+            QCoreApplication::translate("TextLines", " 1 line longer than %1 characters was cut.")
+                .arg(MaxLineLength);
     else if (partial.cutLines > 1)
-        message += QStringLiteral(" %1 lines longer than %2 characters were cut.")
+        message += QCoreApplication::translate("TextLines",
+                                               " %1 lines longer than %2 characters were cut.")
                        .arg(partial.cutLines)
                        .arg(MaxLineLength);
-    return message + QStringLiteral("\rThe whole file is kept as %1 before QUILMO writes over it.")
-                         .arg(backupName(path));
+    return message +
+           QCoreApplication::translate(
+               "TextLines", "\rThe whole file is kept as %1 before QUILMO writes over it.")
+               .arg(backupName(path));
 }
 
 QString firstCharacters(const QString &text, qsizetype count)

@@ -5,6 +5,8 @@
 #include "core/ports/FtdiBus.h"
 #include "core/ports/PortProblem.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <vector>
 
@@ -39,21 +41,25 @@ QString remedyFor(int code)
 {
     switch (code) {
     case NotFound:
-        return QStringLiteral("Plug the adapter in, or correct its name in the section PORT of "
-                              "the settings file (lsusb lists the adapters).");
+        return QCoreApplication::translate("FtdiPort",
+                                           "Plug the adapter in, or correct its name in the "
+                                           "section PORT of the settings file (lsusb lists the "
+                                           "adapters).");
     case CannotOpen:
     case NoPermission:
-        return QStringLiteral("You have no permission to use it. Install QUILMO's udev rule "
-                              "60-quilmo-ftdi.rules (the package puts it in "
-                              "/usr/lib/udev/rules.d), run sudo udevadm trigger and plug the "
-                              "adapter in again.");
+        return QCoreApplication::translate("FtdiPort",
+                                           "You have no permission to use it. Install QUILMO's "
+                                           "udev rule 60-quilmo-ftdi.rules (the package puts it "
+                                           "in /usr/lib/udev/rules.d), run sudo udevadm trigger "
+                                           "and plug the adapter in again.");
     case CannotClaim:
-        return QStringLiteral("Another program, perhaps a second copy of QUILMO, holds the "
-                              "adapter, or its serial driver could not be detached. Close the "
-                              "other program (or run sudo rmmod ftdi_sio) and start QUILMO "
-                              "again.");
+        return QCoreApplication::translate("FtdiPort",
+                                           "Another program, perhaps a second copy of QUILMO, "
+                                           "holds the adapter, or its serial driver could not be "
+                                           "detached. Close the other program (or run sudo rmmod "
+                                           "ftdi_sio) and start QUILMO again.");
     default:
-        return QStringLiteral("Check the adapter and its cable.");
+        return QCoreApplication::translate("FtdiPort", "Check the adapter and its cable.");
     }
 }
 
@@ -61,18 +67,19 @@ QString what(int code)
 {
     switch (code) {
     case NotFound:
-        return QStringLiteral("was not found");
+        return QCoreApplication::translate("FtdiPort", "was not found");
     case CannotClaim:
-        return QStringLiteral("is in use");
+        return QCoreApplication::translate("FtdiPort", "is in use");
     default:
-        return QStringLiteral("cannot be opened");
+        return QCoreApplication::translate("FtdiPort", "cannot be opened");
     }
 }
 
 QString problemText(const QString &name, const QString &happened, const QString &error,
                     const QString &remedy)
 {
-    return portProblem(QStringLiteral("The FTDI adapter %1 %2: %3.").arg(name, happened, error),
+    return portProblem(QCoreApplication::translate("FtdiPort", "The FTDI adapter %1 %2: %3.")
+                           .arg(name, happened, error),
                        remedy);
 }
 
@@ -82,9 +89,11 @@ std::unique_ptr<FtdiPort> FtdiPort::open(const QString &value, const FtdiAddress
                                          std::unique_ptr<FtdiBus> bus, QString &problem)
 {
     // A bare "ftdi:" names no adapter of its own: a failure says which ones it takes.
-    const QString name = address.vendor == 0 && address.serial.isEmpty()
-                             ? QStringLiteral("%1 (any FT232R, FT232H or FT2232)").arg(value)
-                             : value;
+    const QString name =
+        address.vendor == 0 && address.serial.isEmpty()
+            ? QCoreApplication::translate("FtdiPort", "%1 (any FT232R, FT232H or FT2232)")
+                  .arg(value)
+            : value;
     const QByteArray serial = address.serial.toUtf8();
     int rc = NotFound;
     for (const Candidate &candidate : candidatesFor(address)) {
@@ -97,8 +106,9 @@ std::unique_ptr<FtdiPort> FtdiPort::open(const QString &value, const FtdiAddress
         return nullptr;
     }
     if (bus->setBitbang(DataLines) < 0 || bus->setBaudrate(BitbangBaud) < 0) {
-        problem = problemText(name, QStringLiteral("does not take bit-bang mode"),
-                              bus->errorString(), remedyFor(0));
+        problem = problemText(
+            name, QCoreApplication::translate("FtdiPort", "does not take bit-bang mode"),
+            bus->errorString(), remedyFor(0));
         return nullptr;
     }
     return std::unique_ptr<FtdiPort>(new FtdiPort(value, std::move(bus)));
@@ -129,7 +139,9 @@ bool FtdiPort::flush()
     if (written == size)
         return true;
     m_lastError = written < 0 ? m_bus->errorString()
-                              : QStringLiteral("%1 of %2 bytes written").arg(written).arg(size);
+                              : QCoreApplication::translate("FtdiPort", "%1 of %2 bytes written")
+                                    .arg(written)
+                                    .arg(size);
     return false;
 }
 
@@ -148,5 +160,5 @@ void FtdiPort::setKeyingBit(int bit)
 
 QString FtdiPort::description() const
 {
-    return QStringLiteral("FTDI adapter %1").arg(m_name);
+    return QCoreApplication::translate("FtdiPort", "FTDI adapter %1").arg(m_name);
 }

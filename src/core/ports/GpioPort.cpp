@@ -5,6 +5,8 @@
 #include "core/ports/GpioLines.h"
 #include "core/ports/PortProblem.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 
 namespace {
@@ -14,26 +16,31 @@ QString remedyFor(int error)
     switch (error) {
     case ENOENT:
     case ENODEV:
-        return QStringLiteral("gpiodetect (package gpiod) lists the chips: correct the name in "
-                              "the section PORT of the settings file.");
+        return QCoreApplication::translate("GpioPort",
+                                           "gpiodetect (package gpiod) lists the chips: correct "
+                                           "the name in the section PORT of the settings file.");
     case EINVAL:
-        return QStringLiteral("gpioinfo (package gpiod) lists the chip's lines: correct the "
-                              "numbers in the section PORT of the settings file.");
+        return QCoreApplication::translate("GpioPort",
+                                           "gpioinfo (package gpiod) lists the chip's lines: "
+                                           "correct the numbers in the section PORT of the "
+                                           "settings file.");
     case EACCES:
     case EPERM:
-        return QStringLiteral("Add your user to the group gpio (sudo adduser $USER gpio), or "
-                              "give /dev/gpiochip* to it with a udev rule, then log out and in "
-                              "again.");
+        return QCoreApplication::translate("GpioPort",
+                                           "Add your user to the group gpio (sudo adduser $USER "
+                                           "gpio), or give /dev/gpiochip* to it with a udev "
+                                           "rule, then log out and in again.");
     case EBUSY:
-        return QStringLiteral("Pick free lines (gpioinfo lists them) or stop the other user.");
+        return QCoreApplication::translate(
+            "GpioPort", "Pick free lines (gpioinfo lists them) or stop the other user.");
     default:
-        return QStringLiteral("Check the board and its settings.");
+        return QCoreApplication::translate("GpioPort", "Check the board and its settings.");
     }
 }
 
 QString problemText(const GpioAddress &address, const QString &happened, int error)
 {
-    return portProblem(QStringLiteral("The GPIO lines %1 of %2 %3: %4.")
+    return portProblem(QCoreApplication::translate("GpioPort", "The GPIO lines %1 of %2 %3: %4.")
                            .arg(address.lineList(), address.chip, happened, systemErrorText(error)),
                        remedyFor(error));
 }
@@ -46,11 +53,13 @@ QString busyLine(const GpioAddress &address, GpioLines &lines)
         if (!lines.isUsed(i))
             continue;
         const QString consumer = lines.consumer(i);
-        return portProblem(QStringLiteral("The GPIO line %1 of %2 is in use by %3.")
-                               .arg(QString::number(offsets[i]), address.chip,
-                                    consumer.isEmpty() ? QStringLiteral("the kernel")
-                                                       : QStringLiteral("\"%1\"").arg(consumer)),
-                           remedyFor(EBUSY));
+        return portProblem(
+            QCoreApplication::translate("GpioPort", "The GPIO line %1 of %2 is in use by %3.")
+                .arg(QString::number(offsets[i]), address.chip,
+                     consumer.isEmpty()
+                         ? QCoreApplication::translate("GpioPort", "the kernel")
+                         : QCoreApplication::translate("GpioPort", "\"%1\"").arg(consumer)),
+            remedyFor(EBUSY));
     }
     return {};
 }
@@ -61,13 +70,15 @@ std::unique_ptr<GpioPort> GpioPort::open(const GpioAddress &address,
                                          std::unique_ptr<GpioLines> lines, QString &problem)
 {
     if (const int error = lines->openChip(address.chip); error != 0) {
-        problem = portProblem(QStringLiteral("The GPIO chip %1 cannot be opened: %2.")
-                                  .arg(address.chip, systemErrorText(error)),
-                              remedyFor(error));
+        problem = portProblem(
+            QCoreApplication::translate("GpioPort", "The GPIO chip %1 cannot be opened: %2.")
+                .arg(address.chip, systemErrorText(error)),
+            remedyFor(error));
         return nullptr;
     }
     if (const int error = lines->getLines(address.offsets()); error != 0) {
-        problem = problemText(address, QStringLiteral("cannot be found"), error);
+        problem =
+            problemText(address, QCoreApplication::translate("GpioPort", "cannot be found"), error);
         return nullptr;
     }
     problem = busyLine(address, *lines);
@@ -77,7 +88,8 @@ std::unique_ptr<GpioPort> GpioPort::open(const GpioAddress &address,
         // Taken between the look and the request: name the new holder if there is one.
         problem = error == EBUSY ? busyLine(address, *lines) : QString();
         if (problem.isEmpty())
-            problem = problemText(address, QStringLiteral("cannot be requested"), error);
+            problem = problemText(
+                address, QCoreApplication::translate("GpioPort", "cannot be requested"), error);
         return nullptr;
     }
     return std::unique_ptr<GpioPort>(new GpioPort(address, std::move(lines)));
@@ -107,5 +119,6 @@ bool GpioPort::write(quint8 value)
 
 QString GpioPort::description() const
 {
-    return QStringLiteral("GPIO lines %1 of %2").arg(m_address.lineList(), m_address.chip);
+    return QCoreApplication::translate("GpioPort", "GPIO lines %1 of %2")
+        .arg(m_address.lineList(), m_address.chip);
 }

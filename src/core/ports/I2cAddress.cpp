@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ports/I2cAddress.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -50,7 +52,8 @@ std::optional<I2cAddress> I2cAddress::parse(const QString &value)
 
 QString I2cAddress::text() const
 {
-    return QStringLiteral("I2C bus %1, address %2").arg(bus, hexAddress());
+    return QCoreApplication::translate("I2cAddress", "I2C bus %1, address %2")
+        .arg(bus, hexAddress());
 }
 
 QString I2cAddress::hexAddress() const

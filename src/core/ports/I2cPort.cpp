@@ -4,13 +4,19 @@
 #include "core/SystemError.h"
 #include "core/ports/I2cBus.h"
 
+#include <QCoreApplication>
+
 #include <linux/i2c.h>
 
 #include <cerrno>
 
 namespace {
 
-const QString Fallback = QStringLiteral("Until then QUILMO drives a simulated chip in its place.");
+QString fallback()
+{
+    return QCoreApplication::translate("I2cPort",
+                                       "Until then QUILMO drives a simulated chip in its place.");
+}
 
 QString openProblem(const I2cAddress &address, int error)
 {
@@ -18,20 +24,22 @@ QString openProblem(const I2cAddress &address, int error)
     case ENOENT:
     case ENODEV:
     case ENXIO:
-        return QStringLiteral("The I2C bus %1 does not exist.\nLoad the kernel's module i2c-dev "
+        return QCoreApplication::translate(
+                   "I2cPort", "The I2C bus %1 does not exist.\nLoad the kernel's module i2c-dev "
                               "(sudo modprobe i2c-dev), on a Raspberry Pi after turning the bus "
                               "on with dtparam=i2c_arm=on in /boot/config.txt, and check the "
                               "bus's number: i2cdetect -l lists the buses. %2")
-            .arg(address.bus, Fallback);
+            .arg(address.bus, fallback());
     case EACCES:
     case EPERM:
-        return QStringLiteral("The I2C bus %1 cannot be opened: %2.\nAdd your user to the group "
+        return QCoreApplication::translate(
+                   "I2cPort", "The I2C bus %1 cannot be opened: %2.\nAdd your user to the group "
                               "i2c (sudo adduser $USER i2c), then log out and in again. %3")
-            .arg(address.bus, systemErrorText(error), Fallback);
+            .arg(address.bus, systemErrorText(error), fallback());
     default:
-        return QStringLiteral("The I2C bus %1 cannot be opened: %2.\nCheck the adapter and its "
-                              "driver. %3")
-            .arg(address.bus, systemErrorText(error), Fallback);
+        return QCoreApplication::translate("I2cPort", "The I2C bus %1 cannot be opened: "
+                                                      "%2.\nCheck the adapter and its driver. %3")
+            .arg(address.bus, systemErrorText(error), fallback());
     }
 }
 
@@ -48,31 +56,37 @@ std::unique_ptr<I2cPort> I2cPort::open(const I2cAddress &address, std::unique_pt
     const int error = bus->functions(functions);
     const unsigned long needed = I2C_FUNC_SMBUS_READ_BYTE_DATA | I2C_FUNC_SMBUS_WRITE_BYTE_DATA;
     if (error != 0 || (functions & needed) != needed) {
-        problem = QStringLiteral("The I2C bus %1 offers no SMBus byte transfers.\nConnect the "
-                                 "chip to another adapter. %2")
-                      .arg(address.bus, Fallback);
+        problem = QCoreApplication::translate("I2cPort",
+                                              "The I2C bus %1 offers no SMBus byte "
+                                              "transfers.\nConnect the chip to another adapter. "
+                                              "%2")
+                      .arg(address.bus, fallback());
         return nullptr;
     }
     if (const int error = bus->setAddress(address.address); error != 0) {
         if (error == EBUSY)
-            problem = QStringLiteral("The address %1 on the I2C bus %2 is held by a kernel "
+            problem = QCoreApplication::translate(
+                          "I2cPort", "The address %1 on the I2C bus %2 is held by a kernel "
                                      "driver.\nUnbind that driver (sysfs lists it under "
                                      "/sys/bus/i2c/devices) or correct the address in the "
                                      "section PORT of the settings file. %3")
-                          .arg(address.hexAddress(), address.bus, Fallback);
+                          .arg(address.hexAddress(), address.bus, fallback());
         else
-            problem = QStringLiteral("The address %1 on the I2C bus %2 cannot be used: %3.\n"
-                                     "Correct the address in the section PORT of the settings "
-                                     "file. %4")
-                          .arg(address.hexAddress(), address.bus, systemErrorText(error), Fallback);
+            problem =
+                QCoreApplication::translate(
+                    "I2cPort", "The address %1 on the I2C bus %2 cannot be used: %3.\n"
+                               "Correct the address in the section PORT of the settings "
+                               "file. %4")
+                    .arg(address.hexAddress(), address.bus, systemErrorText(error), fallback());
         return nullptr;
     }
     quint8 status = 0;
     if (const int error = bus->readByte(0, status); error != 0) {
-        problem = QStringLiteral("No device answers at the address %1 on the I2C bus %2 (%3).\n"
+        problem = QCoreApplication::translate(
+                      "I2cPort", "No device answers at the address %1 on the I2C bus %2 (%3).\n"
                                  "Check the board's wiring, its power and its address: "
                                  "i2cdetect lists the devices that answer on a bus. %4")
-                      .arg(address.hexAddress(), address.bus, systemErrorText(error), Fallback);
+                      .arg(address.hexAddress(), address.bus, systemErrorText(error), fallback());
         return nullptr;
     }
     return std::unique_ptr<I2cPort>(
@@ -92,13 +106,13 @@ QString I2cPort::description() const
 
 QString I2cPort::state() const
 {
-    return QStringLiteral("the chip answered");
+    return QCoreApplication::translate("I2cPort", "the chip answered");
 }
 
 bool I2cPort::write(quint8 value)
 {
     Q_UNUSED(value);
-    m_error = QStringLiteral("an I2C bus has no data lines");
+    m_error = QCoreApplication::translate("I2cPort", "an I2C bus has no data lines");
     return false;
 }
 
@@ -113,7 +127,9 @@ bool I2cPort::writeRegisters(const QList<I2cWrite> &writes)
             const int error = part.size() == 1 ? m_bus->writeByte(reg, quint8(part[0]))
                                                : m_bus->writeBlock(reg, part);
             if (error != 0) {
-                m_error = QStringLiteral("%1 (register %2)").arg(systemErrorText(error)).arg(reg);
+                m_error = QCoreApplication::translate("I2cPort", "%1 (register %2)")
+                              .arg(systemErrorText(error))
+                              .arg(reg);
                 return false;
             }
         }

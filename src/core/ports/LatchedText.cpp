@@ -4,13 +4,17 @@
 #include "core/chip/FrequencyFormat.h"
 #include "core/ports/SimulatedChip.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cmath>
 
 namespace {
 
-const QString NothingLatched = QStringLiteral("nothing latched");
+QString nothingLatched()
+{
+    return QCoreApplication::translate("LatchedText", "nothing latched");
+}
 
 QString twoRegisters(const QString &names, long double frequency1, long double frequency0,
                      QChar separator)
@@ -22,32 +26,33 @@ QString twoRegisters(const QString &names, long double frequency1, long double f
 QString classic(const SimulatedChip &simulation, long double clock, QChar separator)
 {
     if (simulation.reg(0).loads + simulation.reg(1).loads == 0)
-        return NothingLatched;
-    return twoRegisters(QStringLiteral("F1 %1, F0 %2 kHz"), simulation.frequency(1, clock),
-                        simulation.frequency(0, clock), separator);
+        return nothingLatched();
+    return twoRegisters(QCoreApplication::translate("LatchedText", "F1 %1, F0 %2 kHz"),
+                        simulation.frequency(1, clock), simulation.frequency(0, clock), separator);
 }
 
 QString ad985x(const Ad985xDecoder &decoder, long double clock, QChar separator)
 {
     if (decoder.updates() == 0)
-        return NothingLatched;
+        return nothingLatched();
     if (decoder.active().powerDown)
-        return QStringLiteral("powered down");
-    return QStringLiteral("out %1 kHz")
+        return QCoreApplication::translate("LatchedText", "powered down");
+    return QCoreApplication::translate("LatchedText", "out %1 kHz")
         .arg(formatFrequency(decoder.active().word * clock / std::ldexp(1.0L, 32), separator));
 }
 
 QString ad983x(const Ad983xDecoder &decoder, long double clock, QChar separator)
 {
     if (decoder.controlWrites() == 0)
-        return NothingLatched;
+        return nothingLatched();
     const auto kHz = [clock](quint32 word) { return word * clock / std::ldexp(1.0L, 28); };
     const QString registers =
-        twoRegisters(QStringLiteral("F1 %1, F0 %2 kHz"), kHz(decoder.frequency(1)),
-                     kHz(decoder.frequency(0)), separator);
+        twoRegisters(QCoreApplication::translate("LatchedText", "F1 %1, F0 %2 kHz"),
+                     kHz(decoder.frequency(1)), kHz(decoder.frequency(0)), separator);
     const std::optional<int> output = decoder.outputRegister();
-    return registers +
-           (output ? QStringLiteral(", out F%1").arg(*output) : QStringLiteral(", held in reset"));
+    return registers + (output
+                            ? QCoreApplication::translate("LatchedText", ", out F%1").arg(*output)
+                            : QCoreApplication::translate("LatchedText", ", held in reset"));
 }
 
 // A divider's P1, P2 and P3 as the Si5351 holds them from its first register on.
@@ -68,7 +73,7 @@ long double si5351Divider(const std::array<quint8, 256> &r, int first)
 QString si5351(const SimulatedChip &simulation, long double crystal, QChar separator)
 {
     if (simulation.registerWrites() == 0)
-        return NothingLatched;
+        return nothingLatched();
     const std::array<quint8, 256> &r = simulation.clockRegisters();
     QStringList outputs;
     for (int output : {0, 1}) {
@@ -80,10 +85,10 @@ QString si5351(const SimulatedChip &simulation, long double crystal, QChar separ
         const long double multiSynth = divideBy4 ? 4 : si5351Divider(r, first);
         const int rDivider = 1 << ((r[first + 2] >> 4) & 0x07);
         outputs << (on && multiSynth > 0
-                        ? QStringLiteral("CLK%1 %2 kHz")
+                        ? QCoreApplication::translate("LatchedText", "CLK%1 %2 kHz")
                               .arg(output)
                               .arg(formatFrequency(pll / multiSynth / rDivider, separator))
-                        : QStringLiteral("CLK%1 off").arg(output));
+                        : QCoreApplication::translate("LatchedText", "CLK%1 off").arg(output));
     }
     return outputs.join(QStringLiteral(", "));
 }

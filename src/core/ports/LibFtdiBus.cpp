@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ports/LibFtdiBus.h"
 
+#include <QCoreApplication>
+
 #include <ftdi.h>
 
 namespace {
@@ -58,5 +60,5 @@ int LibFtdiBus::write(const QByteArray &data)
 QString LibFtdiBus::errorString() const
 {
     return m_context ? QString::fromLocal8Bit(ftdi_get_error_string(m_context))
-                     : QStringLiteral("libftdi could not start libusb");
+                     : QCoreApplication::translate("LibFtdiBus", "libftdi could not start libusb");
 }

@@ -6,6 +6,8 @@
 #include "core/ports/PortProblem.h"
 #include "core/ports/SimulatedChip.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 static_assert(std::size(Settings::LptDevice) == LptPorts::Count);
@@ -66,7 +68,7 @@ QString LptPorts::describe(int portNumber) const
     if (!e)
         return {};
     if (!e->device)
-        return QStringLiteral("%1 (not used yet)").arg(e->name);
+        return QCoreApplication::translate("LptPorts", "%1 (not used yet)").arg(e->name);
     if (e->note.isEmpty()) {
         const QString state = e->device->state();
         return state.isEmpty() ? e->device->description()
@@ -115,10 +117,11 @@ bool LptPorts::writeRegisters(quint16 address, const QList<I2cWrite> &writes)
     if (!registers->writeRegisters(writes)) {
         if (!std::exchange(e->refusing, true))
             report(portProblem(
-                QStringLiteral("Writing to %1 failed: %2.")
+                QCoreApplication::translate("LptPorts", "Writing to %1 failed: %2.")
                     .arg(e->device->description(), e->device->error()),
-                QStringLiteral("Check the chip's wiring and power: QUILMO sets the chip up anew "
-                               "with the next change of a frequency.")));
+                QCoreApplication::translate("LptPorts",
+                                            "Check the chip's wiring and power: QUILMO sets the "
+                                            "chip up anew with the next change of a frequency.")));
         return false;
     }
     e->refusing = false;
@@ -200,25 +203,32 @@ PortDevice &LptPorts::deviceOf(Entry &e)
 void LptPorts::replaceAfterFailure(Entry &e)
 {
     const QString error = e.device->error();
-    report(portProblem(QStringLiteral("Writing to %1 failed: %2. The device may have been removed.")
-                           .arg(e.device->description(),
-                                error.isEmpty() ? QStringLiteral("unknown error") : error),
-                       QStringLiteral("Plug it in again and choose its port again on the "
-                                      "Configure page.")));
-    replaceWithSimulation(e, QStringLiteral("%1 failed").arg(e.name));
+    report(portProblem(
+        QCoreApplication::translate("LptPorts",
+                                    "Writing to %1 failed: %2. The device may have been removed.")
+            .arg(e.device->description(),
+                 error.isEmpty() ? QCoreApplication::translate("LptPorts", "unknown error")
+                                 : error),
+        QCoreApplication::translate("LptPorts", "Plug it in again and choose its port again on the "
+                                                "Configure page.")));
+    replaceWithSimulation(e, QCoreApplication::translate("LptPorts", "%1 failed").arg(e.name));
 }
 
 // One message for either way round, since the remedy may be the model or the device.
 void LptPorts::replaceUnsuited(Entry &e)
 {
     report(portProblem(
-        QStringLiteral("%1 does not carry the chip model chosen: the Si5351A needs an I2C bus "
-                       "(i2c:BUS[:ADDRESS]), a DDS chip needs data lines (a parallel port, ftdi:, "
-                       "gpio: or file:).")
+        QCoreApplication::translate("LptPorts",
+                                    "%1 does not carry the chip model chosen: the Si5351A needs "
+                                    "an I2C bus (i2c:BUS[:ADDRESS]), a DDS chip needs data lines "
+                                    "(a parallel port, ftdi:, gpio: or file:).")
             .arg(e.name),
-        QStringLiteral("Choose the chip that the device carries on the Configure page, or name "
-                       "the device for the chip in the section PORT of the settings file.")));
-    replaceWithSimulation(e, QStringLiteral("%1 does not carry this chip").arg(e.name));
+        QCoreApplication::translate("LptPorts",
+                                    "Choose the chip that the device carries on the Configure "
+                                    "page, or name the device for the chip in the section PORT "
+                                    "of the settings file.")));
+    replaceWithSimulation(
+        e, QCoreApplication::translate("LptPorts", "%1 does not carry this chip").arg(e.name));
 }
 
 void LptPorts::replaceWithSimulation(Entry &e, const QString &note)

@@ -3,6 +3,7 @@
 
 #include "core/ports/PortProblem.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -47,10 +48,13 @@ QString missingPpdevHint(const QString &deviceName, const KernelParports &kernel
     if (ports.isEmpty() || anyNode)
         return {};
     return portProblem(
-        QStringLiteral("This computer has a parallel port (%1), but %2 does not exist: the driver "
-                       "ppdev, through which QUILMO drives the port, is not loaded.")
+        QCoreApplication::translate("PpdevHint",
+                                    "This computer has a parallel port (%1), but %2 does not "
+                                    "exist: the driver ppdev, through which QUILMO drives the "
+                                    "port, is not loaded.")
             .arg(ports.join(QStringLiteral(", ")), deviceName),
-        QStringLiteral("Load it now with sudo modprobe ppdev, and at every start of the computer "
-                       "with echo ppdev | sudo tee /etc/modules-load.d/ppdev.conf; then start "
-                       "QUILMO again."));
+        QCoreApplication::translate("PpdevHint",
+                                    "Load it now with sudo modprobe ppdev, and at every start of "
+                                    "the computer with echo ppdev | sudo tee "
+                                    "/etc/modules-load.d/ppdev.conf; then start QUILMO again."));
 }

@@ -4,6 +4,8 @@
 #include "core/SystemError.h"
 #include "core/ports/PortProblem.h"
 
+#include <QCoreApplication>
+
 #include <fcntl.h>
 #include <linux/ppdev.h>
 #include <pthread.h>
@@ -58,31 +60,35 @@ QString remedyFor(int error)
     switch (error) {
     case EACCES:
     case EPERM:
-        return QStringLiteral("Add your user to the group lp (sudo adduser $USER lp), then log "
-                              "out and in again.");
+        return QCoreApplication::translate("PpdevPort",
+                                           "Add your user to the group lp (sudo adduser $USER "
+                                           "lp), then log out and in again.");
     case EWOULDBLOCK:
-        return QStringLiteral("Another program, perhaps a second copy of QUILMO, uses the port. "
-                              "Close it and start QUILMO again.");
+        return QCoreApplication::translate("PpdevPort",
+                                           "Another program, perhaps a second copy of QUILMO, "
+                                           "uses the port. Close it and start QUILMO again.");
     case EINTR:
-        return QStringLiteral("Another driver holds the port (a printer job?). Wait until it is "
-                              "done and start QUILMO again.");
+        return QCoreApplication::translate("PpdevPort",
+                                           "Another driver holds the port (a printer job?). Wait "
+                                           "until it is done and start QUILMO again.");
     case ENXIO:
     case ENODEV:
-        return QStringLiteral("The port has no driver: load it with sudo modprobe ppdev "
-                              "parport_pc.");
+        return QCoreApplication::translate(
+            "PpdevPort", "The port has no driver: load it with sudo modprobe ppdev parport_pc.");
     case ENOTTY:
-        return QStringLiteral("This is not a parallel port device: correct the name in the "
-                              "section PORT of the settings file.");
+        return QCoreApplication::translate("PpdevPort",
+                                           "This is not a parallel port device: correct the name "
+                                           "in the section PORT of the settings file.");
     default:
-        return QStringLiteral("Check the port and its settings.");
+        return QCoreApplication::translate("PpdevPort", "Check the port and its settings.");
     }
 }
 
 QString problemText(const QString &path, const QString &what, int error)
 {
-    return portProblem(
-        QStringLiteral("The parallel port %1 %2: %3.").arg(path, what, systemErrorText(error)),
-        remedyFor(error));
+    return portProblem(QCoreApplication::translate("PpdevPort", "The parallel port %1 %2: %3.")
+                           .arg(path, what, systemErrorText(error)),
+                       remedyFor(error));
 }
 
 } // namespace
@@ -93,18 +99,21 @@ std::unique_ptr<PpdevPort> PpdevPort::open(const QString &path, QString &problem
     const QByteArray name = path.toLocal8Bit();
     const int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        problem = problemText(path, QStringLiteral("cannot be opened"), errno);
+        problem =
+            problemText(path, QCoreApplication::translate("PpdevPort", "cannot be opened"), errno);
         return nullptr;
     }
     // A second copy of the program must not share the port.
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        problem = problemText(path, QStringLiteral("is in use"), errno);
+        problem = problemText(path, QCoreApplication::translate("PpdevPort", "is in use"), errno);
         ::close(fd);
         return nullptr;
     }
     if (const int error = claimWithin(fd, claimTimeout); error != 0) {
-        const QString what = error == EINTR ? QStringLiteral("could not be claimed in time")
-                                            : QStringLiteral("cannot be claimed");
+        const QString what =
+            error == EINTR
+                ? QCoreApplication::translate("PpdevPort", "could not be claimed in time")
+                : QCoreApplication::translate("PpdevPort", "cannot be claimed");
         problem = problemText(path, what, error);
         ::close(fd);
         return nullptr;
@@ -137,5 +146,5 @@ bool PpdevPort::write(quint8 value)
 
 QString PpdevPort::description() const
 {
-    return QStringLiteral("parallel port %1").arg(m_path);
+    return QCoreApplication::translate("PpdevPort", "parallel port %1").arg(m_path);
 }

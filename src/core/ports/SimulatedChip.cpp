@@ -3,6 +3,8 @@
 
 #include "core/ports/LineEdges.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace {
@@ -49,7 +51,7 @@ bool SimulatedChip::writeRegisters(const QList<I2cWrite> &writes)
 
 QString SimulatedChip::description() const
 {
-    return QStringLiteral("simulated chip");
+    return QCoreApplication::translate("SimulatedChip", "simulated chip");
 }
 
 long double SimulatedChip::frequency(int registerNumber, long double clock) const

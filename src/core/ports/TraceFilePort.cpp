@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ports/TraceFilePort.h"
 
+#include <QCoreApplication>
+
 std::unique_ptr<TraceFilePort> TraceFilePort::open(const QString &path, QString &error)
 {
     std::unique_ptr<TraceFilePort> port(new TraceFilePort(path));
@@ -30,5 +32,5 @@ bool TraceFilePort::flush()
 
 QString TraceFilePort::description() const
 {
-    return QStringLiteral("trace file %1").arg(m_file.fileName());
+    return QCoreApplication::translate("TraceFilePort", "trace file %1").arg(m_file.fileName());
 }

@@ -4,9 +4,19 @@
 #include "core/Dialogs.h"
 #include "core/tuning/NumberText.h"
 
+QString NumberConverter::decimalNeeded()
+{
+    return tr("Decimal number needed");
+}
+
+QString NumberConverter::integerNeeded()
+{
+    return tr("Integer number needed");
+}
+
 QString NumberConverter::rangeNeeded(qint64 low, qint64 high)
 {
-    return QStringLiteral("Number must be in the range %1..%2").arg(low).arg(high);
+    return tr("Number must be in the range %1..%2").arg(low).arg(high);
 }
 
 void NumberConverter::ParseDecimal(const QString &text, long double &value) const
@@ -16,7 +26,7 @@ void NumberConverter::ParseDecimal(const QString &text, long double &value) cons
         return;
     }
     value = 0;
-    m_dialogs.showError(DecimalNeeded);
+    m_dialogs.showError(decimalNeeded());
 }
 
 void NumberConverter::ParseInteger(const QString &text, qint32 &value) const
@@ -26,7 +36,7 @@ void NumberConverter::ParseInteger(const QString &text, qint32 &value) const
         return;
     }
     value = 0;
-    m_dialogs.showError(IntegerNeeded);
+    m_dialogs.showError(integerNeeded());
 }
 
 long double NumberConverter::DecimalValue(const QString &text) const
@@ -47,7 +57,7 @@ std::optional<long double> NumberConverter::typedDecimal(const QString &text) co
 {
     const std::optional<long double> value = decimalOf(text);
     if (!value)
-        m_dialogs.showError(DecimalNeeded);
+        m_dialogs.showError(decimalNeeded());
     return value;
 }
 
@@ -55,6 +65,6 @@ std::optional<qint32> NumberConverter::typedInteger(const QString &text) const
 {
     const std::optional<qint32> value = integerOf(text);
     if (!value)
-        m_dialogs.showError(IntegerNeeded);
+        m_dialogs.showError(integerNeeded());
     return value;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -12,11 +13,13 @@ class Dialogs;
 // their own limits to it. Where a value tunes or configures the chip, typedDecimal and
 // typedInteger report it and yield nothing, so that nothing is tuned from a typo.
 class NumberConverter {
+    Q_DECLARE_TR_FUNCTIONS(NumberConverter)
+
 public:
     explicit NumberConverter(Dialogs &dialogs) : m_dialogs(dialogs) {}
 
-    static inline const QString DecimalNeeded = QStringLiteral("Decimal number needed");
-    static inline const QString IntegerNeeded = QStringLiteral("Integer number needed");
+    static QString decimalNeeded();
+    static QString integerNeeded();
     // The message for a number outside its range, both bounds whole numbers.
     static QString rangeNeeded(qint64 low, qint64 high);
 

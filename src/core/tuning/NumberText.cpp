@@ -128,3 +128,8 @@ std::optional<qint32> integerOf(QStringView text)
         bits = 0u - bits;
     return static_cast<qint32>(bits);
 }
+
+QChar decimalSeparatorOf(const QLocale &locale)
+{
+    return locale.decimalPoint().at(0);
+}

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QLocale>
 #include <QStringView>
 
 #include <optional>
@@ -15,4 +16,6 @@
 // integer: leading spaces, an optional sign, decimal digits in the signed 32-bit range or "$"
 //          and hexadecimal digits fitting 32 bits (taken as the bit pattern), nothing after it.
 std::optional<long double> decimalOf(QStringView text);
+// The decimal mark a locale writes numbers with: QUILMO shows every number with the system's.
+QChar decimalSeparatorOf(const QLocale &locale);
 std::optional<qint32> integerOf(QStringView text);

@@ -32,7 +32,7 @@ TFormEditBands::TFormEditBands(QWidget *parent)
     : ModalWindow(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("FormEditBands"));
-    setWindowTitle(QStringLiteral("Edit bands"));
+    setWindowTitle(tr("Edit bands"));
     setFixedSize(ClientSize);
 
     auto *layout = new QVBoxLayout(this);
@@ -51,10 +51,10 @@ TFormEditBands::TFormEditBands(QWidget *parent)
     auto *panel = new QFrame;
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setFixedHeight(PanelHeight);
-    m_okButton = button(QStringLiteral("ButtonEditBandOk"), QStringLiteral("OK"),
-                        QStringLiteral("Close this window"), panel, 17);
-    m_cancelButton = button(QStringLiteral("ButtonEditBandCancel"), QStringLiteral("Cancel"),
-                            QStringLiteral("Close this window without change"), panel, 85);
+    m_okButton =
+        button(QStringLiteral("ButtonEditBandOk"), tr("OK"), tr("Close this window"), panel, 17);
+    m_cancelButton = button(QStringLiteral("ButtonEditBandCancel"), tr("Cancel"),
+                            tr("Close this window without change"), panel, 85);
     layout->addWidget(panel);
 
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);

@@ -28,30 +28,30 @@ CalibrationDialog::CalibrationDialog(const TDdsChip &chip, Dialogs &dialogs, QWi
     : QDialog(parent), m_chip(chip), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("CalibrationDialog"));
-    setWindowTitle(QStringLiteral("Calibrate"));
+    setWindowTitle(tr("Calibrate"));
 
     m_setFrequency = frequencyField(QStringLiteral("EditSetFrequency"),
-                                    QStringLiteral("The frequency the chip was set to"), this);
+                                    tr("The frequency the chip was set to"), this);
     // What the output carries now: the one that is measured.
     m_setFrequency->setText(m_chip.FreqToStr(m_chip.outputChipFrequency()));
-    m_measured =
-        frequencyField(QStringLiteral("EditMeasured"),
-                       QStringLiteral("The frequency a counter or a zero beat shows"), this);
+    m_measured = frequencyField(QStringLiteral("EditMeasured"),
+                                tr("The frequency a counter or a zero beat shows"), this);
     m_correctionLabel = new QLabel(this);
     m_correctionLabel->setObjectName(QStringLiteral("LabelCorrection"));
     // Room for the widest correction, so that the dialog keeps its size while one types.
     m_correctionLabel->setMinimumWidth(m_correctionLabel->fontMetrics().horizontalAdvance(
-        QStringLiteral("900000,000 kHz (-1000,000 ppm)")));
+        tr("%1 kHz (%2%3 ppm)")
+            .arg(QStringLiteral("900000,000"), QString(), QStringLiteral("-1000,000"))));
 
     auto *fields = new QFormLayout;
-    fields->addRow(QStringLiteral("Chip set to (kHz)"), m_setFrequency);
-    fields->addRow(QStringLiteral("Measured (kHz)"), m_measured);
-    fields->addRow(QStringLiteral("Corrected quartz"), m_correctionLabel);
+    fields->addRow(tr("Chip set to (kHz)"), m_setFrequency);
+    fields->addRow(tr("Measured (kHz)"), m_measured);
+    fields->addRow(tr("Corrected quartz"), m_correctionLabel);
 
-    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton = new QPushButton(tr("OK"), this);
     m_okButton->setObjectName(QStringLiteral("ButtonOK"));
     m_okButton->setDefault(true);
-    m_cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancelButton = new QPushButton(tr("Cancel"), this);
     m_cancelButton->setObjectName(QStringLiteral("ButtonCancel"));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -86,7 +86,7 @@ void CalibrationDialog::showCorrection()
     }
     const QString ppm = m_chip.FreqToStr(result.correction->ppm);
     m_correctionLabel->setText(
-        QStringLiteral("%1 kHz (%2%3 ppm)")
+        tr("%1 kHz (%2%3 ppm)")
             .arg(m_chip.FreqToStr(result.correction->quartz),
                  ppm.startsWith(QLatin1Char('-')) ? QString() : QStringLiteral("+"), ppm));
 }

@@ -53,8 +53,11 @@ TEnterEdit *edit(const QString &name, const QString &text, const QString &hint, 
 
 const QString Plus = QStringLiteral("+");
 const QString Minus = QString(QChar(0x2212));
-const QString PortDevicesHint =
-    QStringLiteral("The devices behind LPT1 and LPT2 (section PORT of the settings file)");
+QString portDevicesHint()
+{
+    return ConfigurePage::tr(
+        "The devices behind LPT1 and LPT2 (section PORT of the settings file)");
+}
 
 } // namespace
 
@@ -64,13 +67,12 @@ ConfigurePage::ConfigurePage(TDdsChip &chip, LptPorts &ports, const NumberConver
       m_modal(modal)
 {
     setObjectName(QStringLiteral("PanelConfig"));
-    setToolTip(QStringLiteral("Enter your hardware configuration"));
+    setToolTip(tr("Enter your hardware configuration"));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
 
-    m_portChoice = new RadioGroup(QStringLiteral("DDS connects to"), this);
+    m_portChoice = new RadioGroup(tr("DDS connects to"), this);
     m_portChoice->setObjectName(QStringLiteral("RadioGroupLPT"));
-    m_portChoice->setToolTip(
-        QStringLiteral("Select the printer port the DDS chip is connected to"));
+    m_portChoice->setToolTip(tr("Select the printer port the DDS chip is connected to"));
     m_portChoice->setGeometry(8, 8, 110, 64);
     connect(m_portChoice, &RadioGroup::itemSelected, this, &ConfigurePage::RadioGroupLPTClick);
     buildKeyingChoice();
@@ -78,28 +80,28 @@ ConfigurePage::ConfigurePage(TDdsChip &chip, LptPorts &ports, const NumberConver
     m_portDevices = new QLabel(this);
     m_portDevices->setObjectName(QStringLiteral("LabelPortDevices"));
     m_portDevices->setGeometry(8, 172, 477, 34);
-    m_portDevices->setToolTip(PortDevicesHint);
+    m_portDevices->setToolTip(portDevicesHint());
 
     auto *chipPanel = new QFrame(this);
     chipPanel->setObjectName(QStringLiteral("Panel4"));
-    chipPanel->setToolTip(QStringLiteral("Enter the DDS chips settings"));
+    chipPanel->setToolTip(tr("Enter the DDS chips settings"));
     chipPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     chipPanel->setGeometry(126, 8, 359, 132);
     buildChipSettings(chipPanel);
     buildModelChoice();
 
     // Created left to right, the order the Tab key takes.
-    m_calibrateButton = new QPushButton(QStringLiteral("Calibrate…"), this);
+    m_calibrateButton = new QPushButton(tr("Calibrate…"), this);
     m_calibrateButton->setObjectName(QStringLiteral("ButCalibrate"));
     m_calibrateButton->setToolTip(
-        QStringLiteral("Correct the quartz from a frequency set and the frequency measured"));
+        tr("Correct the quartz from a frequency set and the frequency measured"));
     m_calibrateButton->setGeometry(259, 148, 110, 27);
     m_calibrateButton->setAutoDefault(true);
     connect(m_calibrateButton, &QPushButton::clicked, this, &ConfigurePage::calibrateQuartz);
 
-    m_configureButton = new QPushButton(QStringLiteral("Configure now"), this);
+    m_configureButton = new QPushButton(tr("Configure now"), this);
     m_configureButton->setObjectName(QStringLiteral("ButConfigNow"));
-    m_configureButton->setToolTip(QStringLiteral("Let these settings take effect"));
+    m_configureButton->setToolTip(tr("Let these settings take effect"));
     m_configureButton->setGeometry(375, 148, 110, 27);
     m_configureButton->setAutoDefault(true); // Enter clicks it while it has the focus
     connect(m_configureButton, &QPushButton::clicked, this, &ConfigurePage::ButConfigNowClick);
@@ -107,40 +109,37 @@ ConfigurePage::ConfigurePage(TDdsChip &chip, LptPorts &ports, const NumberConver
 
 void ConfigurePage::buildChipSettings(QWidget *panel)
 {
-    caption(QStringLiteral("Quartz"), panel, 8, 12);
-    m_quartzField = edit(QStringLiteral("EditQuartz"), QStringLiteral("55000,000"),
-                         QStringLiteral("This frequency operates your dds hardware"), 10, panel,
-                         {60, 8, 90, 21});
+    caption(tr("Quartz"), panel, 8, 12);
+    m_quartzField =
+        edit(QStringLiteral("EditQuartz"), QStringLiteral("55000,000"),
+             tr("This frequency operates your dds hardware"), 10, panel, {60, 8, 90, 21});
     caption(QStringLiteral("kHz"), panel, 154, 12);
 
-    caption(QStringLiteral("Bits"), panel, 8, 38);
-    m_bitsField =
-        edit(QStringLiteral("EditBits"), QStringLiteral("32"),
-             QStringLiteral("The dds chips phase accumulator length"), 2, panel, {60, 34, 30, 21});
+    caption(tr("Bits"), panel, 8, 38);
+    m_bitsField = edit(QStringLiteral("EditBits"), QStringLiteral("32"),
+                       tr("The dds chips phase accumulator length"), 2, panel, {60, 34, 30, 21});
 
     m_divMulChoice = new RadioGroup(QString(), panel);
     m_divMulChoice->setObjectName(QStringLiteral("RadioDivMul"));
-    m_divMulChoice->setToolTip(QStringLiteral("Divider/multiplier in your hardware"));
-    m_divMulChoice->addItem(QStringLiteral("Divider"));
-    m_divMulChoice->addItem(QStringLiteral("Multiplier"));
+    m_divMulChoice->setToolTip(tr("Divider/multiplier in your hardware"));
+    m_divMulChoice->addItem(tr("Divider"));
+    m_divMulChoice->addItem(tr("Multiplier"));
     m_divMulChoice->setItemIndex(0);
     m_divMulChoice->setGeometry(196, 4, 96, 50);
     m_dividerField = edit(QStringLiteral("EditDivider"), QStringLiteral("1"),
-                          QStringLiteral("By this number the Quartz frequency is divided or "
-                                         "multiplied by"),
+                          tr("By this number the Quartz frequency is divided or "
+                             "multiplied by"),
                           3, panel, {298, 18, 50, 21});
 
-    caption(QStringLiteral("Clock"), panel, 8, 66);
-    m_clockLabel = valueLabel(QStringLiteral("LabelClock"),
-                              QStringLiteral("The dds chips clock frequency"), panel, 60, 66);
-    caption(QStringLiteral("Fmin"), panel, 8, 86);
-    m_hardwareMinLabel =
-        valueLabel(QStringLiteral("LabelHardwareMin"),
-                   QStringLiteral("The hardware minimum output frequency"), panel, 60, 86);
-    caption(QStringLiteral("Fmax"), panel, 8, 106);
-    m_hardwareMaxLabel =
-        valueLabel(QStringLiteral("LabelHardwareMax"),
-                   QStringLiteral("The hardware maximum output frequency"), panel, 60, 106);
+    caption(tr("Clock"), panel, 8, 66);
+    m_clockLabel = valueLabel(QStringLiteral("LabelClock"), tr("The dds chips clock frequency"),
+                              panel, 60, 66);
+    caption(tr("Fmin"), panel, 8, 86);
+    m_hardwareMinLabel = valueLabel(QStringLiteral("LabelHardwareMin"),
+                                    tr("The hardware minimum output frequency"), panel, 60, 86);
+    caption(tr("Fmax"), panel, 8, 106);
+    m_hardwareMaxLabel = valueLabel(QStringLiteral("LabelHardwareMax"),
+                                    tr("The hardware maximum output frequency"), panel, 60, 106);
     for (int y : {66, 86, 106})
         caption(QStringLiteral("kHz"), panel, 154, y);
     buildPlans(panel);
@@ -152,13 +151,13 @@ void ConfigurePage::buildChipSettings(QWidget *panel)
 // The keying line under the port it belongs to.
 void ConfigurePage::buildKeyingChoice()
 {
-    caption(QStringLiteral("Keying line"), this, 8, 82);
+    caption(tr("Keying line"), this, 8, 82);
     m_keyingChoice = new ChoiceBox(this);
     m_keyingChoice->setObjectName(QStringLiteral("ComboKeying"));
     m_keyingChoice->setToolTip(
-        QStringLiteral("The data line that is high while transmitting: D4 to D7 of the printer "
-                       "port, bit 4 to 7 of an FTDI adapter, the fifth line of a gpio: port"));
-    m_keyingChoice->addItem(QStringLiteral("none"), 0);
+        tr("The data line that is high while transmitting: D4 to D7 of the printer "
+           "port, bit 4 to 7 of an FTDI adapter, the fifth line of a gpio: port"));
+    m_keyingChoice->addItem(tr("none"), 0);
     for (int bit = 4; bit <= 7; ++bit)
         m_keyingChoice->addItem(QStringLiteral("D%1").arg(bit), bit);
     m_keyingChoice->setGeometry(8, 100, 72, 25);
@@ -167,12 +166,12 @@ void ConfigurePage::buildKeyingChoice()
 // In the row of the buttons, where the model's long captions have room.
 void ConfigurePage::buildModelChoice()
 {
-    caption(QStringLiteral("Chip"), this, 8, 153);
+    caption(tr("Chip"), this, 8, 153);
     m_modelChoice = new ChoiceBox(this);
     m_modelChoice->setObjectName(QStringLiteral("ComboChip"));
-    m_modelChoice->setToolTip(QStringLiteral("The DDS chip or module on the port"));
+    m_modelChoice->setToolTip(tr("The DDS chip or module on the port"));
     for (const ChipModelRow &row : chipModels())
-        m_modelChoice->addItem(row.caption, static_cast<int>(row.model));
+        m_modelChoice->addItem(chipModelCaption(row), static_cast<int>(row.model));
     m_modelChoice->setGeometry(44, 149, 180, 23);
     connect(m_modelChoice, &QComboBox::currentIndexChanged, this, &ConfigurePage::showModelFixes);
 }
@@ -229,14 +228,14 @@ void ConfigurePage::buildPlans(QWidget *panel)
 {
     auto *group = new QFrame(panel);
     group->setObjectName(QStringLiteral("PanelPlan"));
-    group->setToolTip(QStringLiteral("Frequency plan per register: chip = Multiplier × (Sign × "
-                                     "dial + Offset)"));
+    group->setToolTip(tr("Frequency plan per register: chip = Multiplier × (Sign × "
+                         "dial + Offset)"));
     group->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     group->setGeometry(186, 58, 166, 68);
 
-    caption(QStringLiteral("Sign"), group, 26, 2);
-    caption(QStringLiteral("Offset kHz"), group, 60, 2);
-    caption(QStringLiteral("Mult."), group, 132, 2);
+    caption(tr("Sign"), group, 26, 2);
+    caption(tr("Offset kHz"), group, 60, 2);
+    caption(tr("Mult."), group, 132, 2);
     const char *registers[] = {"1", "0"};
     for (int index : {0, 1}) {
         const int y = 19 + 23 * index;
@@ -245,8 +244,8 @@ void ConfigurePage::buildPlans(QWidget *panel)
 
         QPushButton *sign = new QPushButton(Plus, group);
         sign->setObjectName(QStringLiteral("ButSign") + reg);
-        sign->setToolTip(QStringLiteral("+ : the chip follows the dial; %1 : it runs against "
-                                        "the dial (a local oscillator at IF %1 RF)")
+        sign->setToolTip(tr("+ : the chip follows the dial; %1 : it runs against "
+                            "the dial (a local oscillator at IF %1 RF)")
                              .arg(Minus));
         sign->setCheckable(true);
         sign->setAutoDefault(true); // Enter toggles it, as Space does
@@ -255,16 +254,15 @@ void ConfigurePage::buildPlans(QWidget *panel)
                 [sign](bool inverted) { sign->setText(inverted ? Minus : Plus); });
         m_signButtons[index] = sign;
 
-        m_offsetFields[index] =
-            edit(QStringLiteral("EditOffset") + reg, QStringLiteral("0,000"),
-                 QStringLiteral("Added to the signed dial frequency of Freq%1, in kHz (an "
-                                "intermediate frequency)")
-                     .arg(reg),
-                 11, group, {54, y, 74, 21});
-        m_multiplierFields[index] = edit(
-            QStringLiteral("EditMultiplier") + reg, QStringLiteral("1"),
-            QStringLiteral("The chip runs at this multiple (1 to 16) of Freq%1's plan").arg(reg), 2,
-            group, {132, y, 28, 21});
+        m_offsetFields[index] = edit(QStringLiteral("EditOffset") + reg, QStringLiteral("0,000"),
+                                     tr("Added to the signed dial frequency of Freq%1, in kHz (an "
+                                        "intermediate frequency)")
+                                         .arg(reg),
+                                     11, group, {54, y, 74, 21});
+        m_multiplierFields[index] =
+            edit(QStringLiteral("EditMultiplier") + reg, QStringLiteral("1"),
+                 tr("The chip runs at this multiple (1 to 16) of Freq%1's plan").arg(reg), 2, group,
+                 {132, y, 28, 21});
     }
 }
 
@@ -430,7 +428,7 @@ std::optional<FrequencyPlans> ConfigurePage::typedPlans() const
 // The message names the field, and the field takes the focus for the correction.
 void ConfigurePage::refuseField(TEnterEdit *field, const QString &name, const QString &why) const
 {
-    m_dialogs.showError(name + QStringLiteral(": ") + why);
+    m_dialogs.showError(tr("%1: %2").arg(name, why));
     refocus(field);
 }
 
@@ -511,7 +509,7 @@ void ConfigurePage::showPortDevices()
         shown << name + metrics.elidedText(device, Qt::ElideMiddle, std::max(room, 0)) + latched;
     }
     m_portDevices->setText(shown.join(QLatin1Char('\n')));
-    m_portDevices->setToolTip(PortDevicesHint +
+    m_portDevices->setToolTip(portDevicesHint() +
                               (shown == lines ? QString() : u'\n' + lines.join(u'\n')));
 }
 

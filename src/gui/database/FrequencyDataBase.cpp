@@ -33,21 +33,25 @@ namespace {
 constexpr QSize DesignedSize(238, 275);
 constexpr int RowHeight = 16;
 constexpr QSize MinimumSize(232, 150); // the right edge of "&Del" plus 10 pixels
-const QString Hint = QStringLiteral("The frequency data base");
+QString hint()
+{
+    return TFrequencyDataBase::tr("The frequency data base");
+}
 
 // The formats offered for an export, in the order the file dialog lists them.
 struct ExportFormat {
     MemoryFormat format;
     const char *filter;
 };
-constexpr ExportFormat ExportFormats[] = {{MemoryFormat::Csv, "CSV files (*.csv)"},
-                                          {MemoryFormat::Gqrx, "Gqrx bookmarks (*.csv)"}};
+constexpr ExportFormat ExportFormats[] = {
+    {MemoryFormat::Csv, QT_TRANSLATE_NOOP("TFrequencyDataBase", "CSV files (*.csv)")},
+    {MemoryFormat::Gqrx, QT_TRANSLATE_NOOP("TFrequencyDataBase", "Gqrx bookmarks (*.csv)")}};
 
 QStringList exportFilters()
 {
     QStringList filters;
     for (const ExportFormat &format : ExportFormats)
-        filters << QString::fromLatin1(format.filter);
+        filters << TFrequencyDataBase::tr(format.filter);
     return filters;
 }
 
@@ -59,8 +63,8 @@ MemoryFormat exportFormat(int filter)
 // An import tells the format by the file's contents.
 QStringList importFilters()
 {
-    return {QStringLiteral("CSV files and Gqrx bookmarks (*.csv)"),
-            QStringLiteral("All files (*)")};
+    return {TFrequencyDataBase::tr("CSV files and Gqrx bookmarks (*.csv)"),
+            TFrequencyDataBase::tr("All files (*)")};
 }
 
 QLabel *label(const QString &text, QWidget *parent, int x, int y)
@@ -132,8 +136,8 @@ TFrequencyDataBase::TFrequencyDataBase(TDdsChip &chip, const NumberConverter &nu
       m_model(new QStringListModel(this))
 {
     setObjectName(QStringLiteral("FrequencyDataBase"));
-    setWindowTitle(QStringLiteral("Data base"));
-    setToolTip(Hint);
+    setWindowTitle(tr("Data base"));
+    setToolTip(hint());
     setMinimumSize(MinimumSize);
     buildPanels();
     FormCreate();
@@ -147,17 +151,17 @@ void TFrequencyDataBase::buildPanels()
 
     auto *headings = new QFrame;
     headings->setObjectName(QStringLiteral("Panel1"));
-    headings->setToolTip(Hint);
+    headings->setToolTip(hint());
     headings->setFixedHeight(22);
     headings->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    label(QStringLiteral("Frequency"), headings, 41, 3);
-    label(QStringLiteral("Name"), headings, 124, 3);
+    label(tr("Frequency"), headings, 41, 3);
+    label(tr("Name"), headings, 124, 3);
     layout->addWidget(headings);
 
     auto *listPlace = new QWidget;
     m_list = new QListView(listPlace);
     m_list->setObjectName(QStringLiteral("ListBox"));
-    m_list->setToolTip(QStringLiteral("Doubleclick to set Freq1"));
+    m_list->setToolTip(tr("Doubleclick to set Freq1"));
     m_list->setModel(m_model);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -171,22 +175,18 @@ void TFrequencyDataBase::buildPanels()
 
     auto *bottom = new QFrame;
     bottom->setObjectName(QStringLiteral("PanelDataBase"));
-    bottom->setToolTip(Hint);
+    bottom->setToolTip(hint());
     bottom->setFixedHeight(51);
     bottom->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    label(QStringLiteral("Records:"), bottom, 67, 2)
-        ->setToolTip(QStringLiteral("Data bases number of records"));
+    label(tr("Records:"), bottom, 67, 2)->setToolTip(tr("Data bases number of records"));
     m_recordCount = label(QStringLiteral("0"), bottom, 131, 2);
     m_recordCount->setObjectName(QStringLiteral("Records"));
     m_recordCount->setMinimumWidth(60);
-    m_closeButton = button("ButtonDbClose", QStringLiteral("&Close"),
-                           QStringLiteral("Close this window"), bottom, 7);
-    m_loadButton = button("ButLoad", QStringLiteral("&Load"),
-                          QStringLiteral("Load database from file"), bottom, 62);
-    m_saveButton = button("ButSave", QStringLiteral("&Save"),
-                          QStringLiteral("Save data base to file"), bottom, 117);
-    m_deleteButton = button("ButtonDelete", QStringLiteral("&Del"),
-                            QStringLiteral("Delete selected record(s)"), bottom, 173);
+    m_closeButton = button("ButtonDbClose", tr("&Close"), tr("Close this window"), bottom, 7);
+    m_loadButton = button("ButLoad", tr("&Load"), tr("Load database from file"), bottom, 62);
+    m_saveButton = button("ButSave", tr("&Save"), tr("Save data base to file"), bottom, 117);
+    m_deleteButton =
+        button("ButtonDelete", tr("&Del"), tr("Delete selected record(s)"), bottom, 173);
     layout->addWidget(bottom);
 
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
@@ -227,8 +227,8 @@ QStringList TFrequencyDataBase::lines() const
 
 void TFrequencyDataBase::ButtonDbAddClick()
 {
-    const std::optional<QString> description = m_dialogs.askText(
-        QStringLiteral("Please enter a description"), QString(), QString(), MaxLineLength);
+    const std::optional<QString> description =
+        m_dialogs.askText(tr("Please enter a description"), QString(), QString(), MaxLineLength);
     if (description)
         AddRecord(m_chip.Frequency1(), *description);
 }
@@ -288,10 +288,10 @@ bool TFrequencyDataBase::ButLoadClick()
     const DatabaseFileReading reading = readDatabaseFile(m_fileName);
     switch (reading.failure) {
     case DatabaseFileReading::NotCreated:
-        reportFileError(QStringLiteral("created"), reading.reason);
+        reportFileError(tr("created"), reading.reason);
         return false;
     case DatabaseFileReading::NotOpened:
-        reportFileError(QStringLiteral("read"), reading.reason);
+        reportFileError(tr("read"), reading.reason);
         return false;
     case DatabaseFileReading::NotReadToTheEnd:
     case DatabaseFileReading::None:
@@ -301,15 +301,14 @@ bool TFrequencyDataBase::ButLoadClick()
     showRecordCount();
     m_keepOriginal = reading.readInPart();
     if (reading.failure == DatabaseFileReading::NotReadToTheEnd) {
-        reportFileError(QStringLiteral("read to its end"), reading.reason);
+        reportFileError(tr("read to its end"), reading.reason);
         return false;
     }
     if (reading.partial) {
         const qsizetype count = reading.lines.size();
         m_dialogs.showInformation(partialReadMessage(
-            QStringLiteral("the data base"), m_fileName,
-            count == 1 ? QStringLiteral("1 line") : QStringLiteral("%1 lines").arg(count),
-            reading.partial, QStringLiteral("a Ctrl-Z character")));
+            tr("the data base"), m_fileName, count == 1 ? tr("1 line") : tr("%1 lines").arg(count),
+            reading.partial, tr("a Ctrl-Z character")));
     }
     m_changed = false;
     return true;
@@ -319,13 +318,12 @@ bool TFrequencyDataBase::ButSaveClick()
 {
     QString error;
     if (m_keepOriginal && !keepBackup(m_fileName, &error)) {
-        reportFileError(QStringLiteral("saved"),
-                        QStringLiteral("the whole file could not be kept as %1 first: %2")
-                            .arg(backupName(m_fileName), error));
+        reportFileError(tr("saved"), tr("the whole file could not be kept as %1 first: %2")
+                                         .arg(backupName(m_fileName), error));
         return false;
     }
     if (!writeDatabaseFile(m_fileName, lines(), &error)) {
-        reportFileError(QStringLiteral("saved"), error);
+        reportFileError(tr("saved"), error);
         return false;
     }
     m_keepOriginal = false;
@@ -335,14 +333,13 @@ bool TFrequencyDataBase::ButSaveClick()
 
 bool TFrequencyDataBase::ImportClick()
 {
-    const std::optional<QString> path =
-        m_dialogs.askOpenFileName(QStringLiteral("Import"), importFilters());
+    const std::optional<QString> path = m_dialogs.askOpenFileName(tr("Import"), importFilters());
     if (!path)
         return false;
     QString error;
     const std::optional<QByteArray> text = readMemoryFile(*path, &error);
     if (!text) {
-        m_dialogs.showError(QStringLiteral("The file %1 could not be read: %2.").arg(*path, error));
+        m_dialogs.showError(tr("The file %1 could not be read: %2.").arg(*path, error));
         return false;
     }
     const MemoryReading reading = readMemories(*text);
@@ -367,7 +364,7 @@ bool TFrequencyDataBase::ImportClick()
 bool TFrequencyDataBase::ExportClick()
 {
     const std::optional<FileChoice> choice =
-        m_dialogs.askSaveFileName(QStringLiteral("Export"), exportFilters());
+        m_dialogs.askSaveFileName(tr("Export"), exportFilters());
     if (!choice)
         return false;
     const MemoryExport exported = memoriesOfDatabase(lines());
@@ -375,7 +372,7 @@ bool TFrequencyDataBase::ExportClick()
     QString error;
     if (!writeFileAtomically(choice->fileName, text, &error)) {
         m_dialogs.showError(
-            QStringLiteral("The file %1 could not be written: %2.").arg(choice->fileName, error));
+            tr("The file %1 could not be written: %2.").arg(choice->fileName, error));
         return false;
     }
     m_dialogs.showInformation(exportReport(exported, choice->fileName));
@@ -397,7 +394,7 @@ void TFrequencyDataBase::FormCloseQuery(bool &canClose)
     canClose = true;
     if (!m_changed)
         return;
-    if (m_dialogs.askYesNo(QStringLiteral("Data base has changed. Save now?"))) {
+    if (m_dialogs.askYesNo(tr("Data base has changed. Save now?"))) {
         // A failed save keeps the window and the changes; the user was told why.
         canClose = ButSaveClick();
         return;
@@ -419,16 +416,15 @@ void TFrequencyDataBase::offerUnsaved()
         return;
     const DatabaseFileReading reading = readDatabaseFile(kept);
     if (reading.failure != DatabaseFileReading::None) {
-        m_dialogs.showError(
-            QStringLiteral("The data base entries kept in %1 could not be read: %2.")
-                .arg(kept, reading.reason));
+        m_dialogs.showError(tr("The data base entries kept in %1 could not be read: %2.")
+                                .arg(kept, reading.reason));
         return;
     }
-    const bool takeBack = m_dialogs.askYesNo(
-        QStringLiteral("When QUILMO was last ended by the system, the data base had changes "
-                       "that were not saved. They were kept in %1.\nTake them back into the "
-                       "data base?")
-            .arg(kept));
+    const bool takeBack =
+        m_dialogs.askYesNo(tr("When QUILMO was last ended by the system, the data base had changes "
+                              "that were not saved. They were kept in %1.\nTake them back into the "
+                              "data base?")
+                               .arg(kept));
     // Ended while asking: the entries wait for the next start.
     if (m_ending)
         return;
@@ -457,8 +453,7 @@ void TFrequencyDataBase::showRecordCount()
 
 void TFrequencyDataBase::reportFileError(const QString &what, const QString &reason)
 {
-    m_dialogs.showError(
-        QStringLiteral("The data base %1 could not be %2: %3.").arg(m_fileName, what, reason));
+    m_dialogs.showError(tr("The data base %1 could not be %2: %3.").arg(m_fileName, what, reason));
 }
 
 void TFrequencyDataBase::changeEvent(QEvent *event)

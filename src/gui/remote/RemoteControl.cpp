@@ -16,7 +16,7 @@ RemoteControl::RemoteControl(TDdsChip &chip, const BandList &bands, PreferencesP
 {
     connect(&m_preferences, &PreferencesPage::remoteSwitched, this, &RemoteControl::apply);
     connect(&m_preferences, &PreferencesPage::remotePortEntered, this, &RemoteControl::apply);
-    showStatus(QStringLiteral("off"));
+    showStatus(tr("off"));
 }
 
 RemoteControl::~RemoteControl() = default;
@@ -63,15 +63,14 @@ void RemoteControl::apply()
     if (!m_preferences.remoteEnabled()) {
         m_server->close();
         m_attempted.reset();
-        showStatus(QStringLiteral("off"));
+        showStatus(tr("off"));
         return;
     }
     const std::optional<quint16> port = typedPort();
     if (!port) {
         m_server->close();
-        showStatus(QStringLiteral("no valid port"));
-        m_dialogs.showError(
-            QStringLiteral("The remote control port must be a number from 1 to 65535."));
+        showStatus(tr("no valid port"));
+        m_dialogs.showError(tr("The remote control port must be a number from 1 to 65535."));
         return;
     }
     // Leaving the port field again does not repeat a failed attempt or its message.
@@ -80,17 +79,16 @@ void RemoteControl::apply()
     m_attempted = port;
     QString error;
     if (!m_server->listen(*port, &error)) {
-        showStatus(QStringLiteral("not listening"));
-        m_dialogs.showError(
-            QStringLiteral("Remote control cannot listen on 127.0.0.1 port %1: %2.\n"
-                           "Another program (rigctld?) may use that port: choose "
-                           "another on the Preferences page. QUILMO goes on "
-                           "without remote control.")
-                .arg(*port)
-                .arg(error));
+        showStatus(tr("not listening"));
+        m_dialogs.showError(tr("Remote control cannot listen on 127.0.0.1 port %1: %2.\n"
+                               "Another program (rigctld?) may use that port: choose "
+                               "another on the Preferences page. QUILMO goes on "
+                               "without remote control.")
+                                .arg(*port)
+                                .arg(error));
         return;
     }
-    showStatus(QStringLiteral("listening on 127.0.0.1:%1").arg(*port));
+    showStatus(tr("listening on 127.0.0.1:%1").arg(*port));
 }
 
 bool RemoteControl::isListening() const

@@ -17,8 +17,10 @@
 
 namespace {
 
-constexpr QSize ClientSize(288, 295);
+constexpr int ClientWidth = 288;
 constexpr QSize PictureSize(259, 177);
+constexpr QRect NoticeRoom(8, 256, 272, 0); // its height follows the text
+constexpr int ButtonHeight = 33;
 
 QLabel *line(const QString &text, QWidget *parent, const QRect &geometry, const QFont &font)
 {
@@ -34,8 +36,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     : ModalWindow(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About"));
-    setFixedSize(ClientSize);
+    setWindowTitle(tr("About"));
     setFont(pixelFont(QStringLiteral("Arial"), 13));
     setStyleSheet(QStringLiteral("QLabel { color: black; }"));
 
@@ -45,11 +46,11 @@ TAboutBox::TAboutBox(QWidget *parent)
     panel->setLineWidth(2);
     panel->setGeometry(8, 8, 272, 243);
 
-    m_productName = line(QStringLiteral("Program: QUILMO"), panel, {8, 6, 150, 18},
+    m_productName = line(tr("Program: QUILMO"), panel, {8, 6, 150, 18},
                          pixelFont(QStringLiteral("Arial"), 15, true));
     m_productName->setObjectName(QStringLiteral("ProductName"));
-    m_version = line(QStringLiteral("Version:  ") + QLatin1String(QuilmoVersion), panel,
-                     {150, 6, 114, 18}, pixelFont(QStringLiteral("Arial"), 15, true));
+    m_version = line(tr("Version:  %1").arg(QLatin1String(QuilmoVersion)), panel, {150, 6, 114, 18},
+                     pixelFont(QStringLiteral("Arial"), 15, true));
     m_version->setObjectName(QStringLiteral("Version"));
     m_version->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -58,15 +59,32 @@ TAboutBox::TAboutBox(QWidget *parent)
     m_programIcon->setGeometry(QRect(QPoint(6, 28), PictureSize));
     m_programIcon->setPixmap(programPicture());
 
-    line(QStringLiteral("Written by the QUILMO developers"), panel, {8, 206, 256, 16},
+    line(tr("Written by the QUILMO developers"), panel, {8, 206, 256, 16},
          pixelFont(QStringLiteral("Arial"), 13));
-    line(QStringLiteral("for radio amateurs and experimenters"), panel, {8, 222, 256, 16},
+    line(tr("for radio amateurs and experimenters"), panel, {8, 222, 256, 16},
          pixelFont(QStringLiteral("Arial"), 13));
 
-    m_okButton = new QPushButton(QStringLiteral("&OK"), this);
+    // The notices a free program owes whoever runs it, between the panel and the button.
+    m_notices = new QLabel(tr("Copyright © 2026 The QUILMO developers\n"
+                              "QUILMO is free software: you may pass it on and change it under "
+                              "the GNU General Public License, version 3 or later. It comes "
+                              "with ABSOLUTELY NO WARRANTY, as far as the law allows.\n"
+                              "Source code: %1")
+                               .arg(QLatin1String(QuilmoHomepage)),
+                           this);
+    m_notices->setObjectName(QStringLiteral("Notices"));
+    m_notices->setFont(pixelFont(QStringLiteral("Arial"), 11));
+    m_notices->setWordWrap(true);
+    m_notices->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_notices->setGeometry(
+        NoticeRoom.adjusted(0, 0, 0, m_notices->heightForWidth(NoticeRoom.width())));
+    const int buttonTop = m_notices->geometry().bottom() + 6;
+    setFixedSize(ClientWidth, buttonTop + ButtonHeight + 6);
+
+    m_okButton = new QPushButton(tr("&OK"), this);
     m_okButton->setObjectName(QStringLiteral("Button1"));
-    m_okButton->setToolTip(QStringLiteral("Close this window"));
-    m_okButton->setGeometry(18, 256, 252, 33);
+    m_okButton->setToolTip(tr("Close this window"));
+    m_okButton->setGeometry(18, buttonTop, 252, ButtonHeight);
     m_okButton->setDefault(true);
     MnemonicClick::attach(*m_okButton);
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -111,7 +129,7 @@ QPixmap TAboutBox::programPicture()
 
     painter.setFont(pixelFont(QStringLiteral("Arial"), 15, true));
     painter.drawText(QRect(0, 154, PictureSize.width(), 20), Qt::AlignCenter,
-                     QStringLiteral("f = W \u00d7 clock / 2^bits"));
+                     tr("f = W × clock / 2^bits"));
     return picture;
 }
 

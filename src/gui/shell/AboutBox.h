@@ -6,7 +6,7 @@
 class QLabel;
 class QPushButton;
 
-// Who made the program, and which version it is.
+// Who made the program, which version it is, and the notices of its licence.
 class TAboutBox : public ModalWindow {
     Q_OBJECT
 public:
@@ -22,5 +22,6 @@ private:
     QLabel *m_productName;
     QLabel *m_version;
     QLabel *m_programIcon;
+    QLabel *m_notices;
     QPushButton *m_okButton;
 };

@@ -38,7 +38,7 @@ void HelpViewer::show(const QString &anchor)
         m_browser->setObjectName(QStringLiteral("HelpViewer"));
         m_browser->setAttribute(Qt::WA_DeleteOnClose);
         m_browser->setAttribute(Qt::WA_QuitOnClose, false); // the program ends with its main window
-        m_browser->setWindowTitle(QStringLiteral("QUILMO Help"));
+        m_browser->setWindowTitle(tr("QUILMO Help"));
         m_browser->setOpenExternalLinks(true);
         m_browser->resize(620, 560);
     }
@@ -47,8 +47,8 @@ void HelpViewer::show(const QString &anchor)
     if (file.open(QIODevice::ReadOnly)) {
         m_browser->setHtml(QString::fromUtf8(file.readAll()));
     } else {
-        m_browser->setPlainText(QStringLiteral("The help file %1 cannot be opened: %2.")
-                                    .arg(m_helpFile, file.errorString()));
+        m_browser->setPlainText(
+            tr("The help file %1 cannot be opened: %2.").arg(m_helpFile, file.errorString()));
     }
     m_browser->show();
     m_browser->raise();

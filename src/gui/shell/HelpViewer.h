@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QString>
 #include <QTextBrowser>
@@ -8,6 +9,8 @@
 // The program's help: a window that shows the help file, at its contents or at the topic
 // of a context number. It reports a missing or unreadable file itself.
 class HelpViewer {
+    Q_DECLARE_TR_FUNCTIONS(HelpViewer)
+
 public:
     HelpViewer() = default;
     ~HelpViewer();

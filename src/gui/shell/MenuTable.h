@@ -10,7 +10,8 @@ class QMenuBar;
 class QObject;
 
 // One entry of a menu bar: the menu's title, the entry's text (UTF-8; empty for a separator), its
-// object name, shortcut and handler.
+// object name, shortcut and handler. Titles and texts are marked with QT_TR_NOOP in the class of
+// the receiver, whose translations they take.
 struct MenuEntry {
     const char *menu;
     const char *text;

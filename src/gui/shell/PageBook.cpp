@@ -34,12 +34,13 @@ PageBook::PageBook(QWidget *ddsControl, ConfigurePage *configure, QWidget *prefe
     m_tabs->setObjectName(QStringLiteral("TabSet1"));
     m_tabs->setShape(QTabBar::RoundedSouth);
     m_tabs->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
-    m_tabs->setToolTip(QStringLiteral("Select a control page"));
+    m_tabs->setToolTip(tr("Select a control page"));
     m_tabs->setFixedHeight(TabStripHeight);
     m_tabs->setExpanding(false);
     m_tabs->setDrawBase(false);
-    for (const char *tab : {"DDS-Control", "Configure", "Preferences"})
-        m_tabs->addTab(QString::fromLatin1(tab));
+    for (const char *tab :
+         {QT_TR_NOOP("DDS-Control"), QT_TR_NOOP("Configure"), QT_TR_NOOP("Preferences")})
+        m_tabs->addTab(tr(tab));
     layout->addWidget(m_tabs);
 }
 

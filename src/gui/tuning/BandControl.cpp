@@ -65,9 +65,8 @@ void BandControl::BandBoxExit()
         readBandText(m_page.bandText(), m_chip.GetHardwareMin(), m_chip.GetHardwareMax());
     if (!band.accepted) {
         m_page.showBandRefused(true);
-        m_dialogs.showError(QStringLiteral("Range error. Maximum range is\r%1-%2")
-                                .arg(band.minAllowed)
-                                .arg(band.maxAllowed));
+        m_dialogs.showError(
+            tr("Range error. Maximum range is\r%1-%2").arg(band.minAllowed).arg(band.maxAllowed));
         return;
     }
     m_chip.tune(withChosenBand(m_chip.tuning(), band.low, band.high),

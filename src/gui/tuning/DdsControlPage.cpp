@@ -120,17 +120,17 @@ QPixmap copyPicture()
 
 } // namespace
 
-DdsControlPage::DdsControlPage(QWidget *parent) : QFrame(parent)
+DdsControlPage::DdsControlPage(QChar decimalSeparator, QWidget *parent) : QFrame(parent)
 {
-    named(this, "MainPanel", QStringLiteral("This page controls the DDS chips operation"));
+    named(this, "MainPanel", tr("This page controls the DDS chips operation"));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(2);
     buildFrequencyFields();
     buildBandControls();
-    buildStepControls();
+    buildStepControls(decimalSeparator);
 
-    m_storeButton = named(new QPushButton(QStringLiteral("> &Store"), this), "ButtonDbAdd",
-                          QStringLiteral("Copy Freq 1 to the data base"));
+    m_storeButton = named(new QPushButton(tr("> &Store"), this), "ButtonDbAdd",
+                          tr("Copy Freq 1 to the data base"));
     m_storeButton->setGeometry(420, 150, 64, 25);
     m_storeButton->setAutoDefault(true); // Enter clicks it while it has the focus
     MnemonicClick::attach(*m_storeButton);
@@ -139,11 +139,11 @@ DdsControlPage::DdsControlPage(QWidget *parent) : QFrame(parent)
 
 void DdsControlPage::buildFrequencyFields()
 {
-    m_freq1Field = named(new TEnterEdit(this), "Freq1", QStringLiteral("Receiver frequency"));
+    m_freq1Field = named(new TEnterEdit(this), "Freq1", tr("Receiver frequency"));
     m_freq1Field->setGeometry(54, 34, 179, 41);
     m_freq1Field->setFont(pixelFont(QStringLiteral("Arial"), 29));
     m_freq1Field->setMaxLength(10);
-    m_freq1Caption = new ClickLabel(QStringLiteral("Freq 1"), this);
+    m_freq1Caption = new ClickLabel(tr("Freq 1"), this);
     m_freq1Caption->setObjectName(QStringLiteral("Label5"));
     m_freq1Caption->move(8, 48);
     auto *kHz = new QLabel(QStringLiteral("kHz"), this);
@@ -151,14 +151,14 @@ void DdsControlPage::buildFrequencyFields()
     kHz->setFont(pixelFont(QStringLiteral("Arial"), 29));
     kHz->setGeometry(238, 38, 60, 33);
 
-    m_freq0Field = named(new TEnterEdit(this), "Freq0", QStringLiteral("Transmitter frequency"));
+    m_freq0Field = named(new TEnterEdit(this), "Freq0", tr("Transmitter frequency"));
     m_freq0Field->setGeometry(91, 167, 114, 24);
     m_freq0Field->setMaxLength(10);
-    m_freq0Caption = new ClickLabel(QStringLiteral("Freq 0"), this);
+    m_freq0Caption = new ClickLabel(tr("Freq 0"), this);
     m_freq0Caption->setObjectName(QStringLiteral("Label7"));
     m_freq0Caption->move(44, 171);
-    m_transmitSign = named(new QLabel(QStringLiteral("TX"), this), "LabelTransmit",
-                           QStringLiteral("Transmitting on Freq 0"));
+    m_transmitSign =
+        named(new QLabel(tr("TX"), this), "LabelTransmit", tr("Transmitting on Freq 0"));
     QFont bold = pixelFont(QStringLiteral("Arial"), 17);
     bold.setBold(true);
     m_transmitSign->setFont(bold);
@@ -167,20 +167,17 @@ void DdsControlPage::buildFrequencyFields()
     m_transmitSign->setGeometry(8, 167, 32, 24);
     m_transmitSign->hide();
 
-    m_swapButton =
-        named(new QPushButton(this), "ButtonSwap", QStringLiteral("Swap Freq1 with Freq0"));
+    m_swapButton = named(new QPushButton(this), "ButtonSwap", tr("Swap Freq1 with Freq0"));
     m_swapButton->setGeometry(150, 120, 29, 30);
     m_swapButton->setIcon(swapPicture());
     m_swapButton->setIconSize({21, 22});
     m_swapButton->setFocusPolicy(Qt::ClickFocus); // takes the focus, but is no tab stop
     m_swapButton->setAutoDefault(true);
 
-    m_copyPanel =
-        named(new QFrame(this), "PanelF0EqualF1", QStringLiteral("Synchronyze Freq0 by Freq1"));
+    m_copyPanel = named(new QFrame(this), "PanelF0EqualF1", tr("Synchronyze Freq0 by Freq1"));
     m_copyPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     m_copyPanel->setGeometry(120, 114, 24, 46);
-    m_copyPicture =
-        named(new ClickLabel(m_copyPanel), "ImageF0EqualF1", QStringLiteral("Copy Freq1 to Freq0"));
+    m_copyPicture = named(new ClickLabel(m_copyPanel), "ImageF0EqualF1", tr("Copy Freq1 to Freq0"));
     m_copyPicture->setGeometry(2, 2, 20, 42);
     m_copyPicture->setPixmap(copyPicture());
     connectFrequencyFields();
@@ -210,15 +207,15 @@ void DdsControlPage::connectFrequencyFields()
 
 void DdsControlPage::buildBandControls()
 {
-    caption(QStringLiteral("Band"), this, 332, 27);
-    m_bandBox = entryBox(this, "BandBox", QStringLiteral("Frequency range for Freq1 and Freq0"),
+    caption(tr("Band"), this, 332, 27);
+    m_bandBox = entryBox(this, "BandBox", tr("Frequency range for Freq1 and Freq0"),
                          {364, 23, 114, 22}, 21);
     connect(m_bandBox, &TEnterComboBox::OnClick, this, &DdsControlPage::bandPicked);
     connect(m_bandBox, &TEnterComboBox::OnExit, this, &DdsControlPage::bandBoxLeft);
     connect(m_bandBox, &TEnterComboBox::OnKeyDown, this, &DdsControlPage::bandBoxKeyDown);
 
-    m_slider = named(new ScrollBar(Qt::Horizontal, this), "FreqScrollBar",
-                     QStringLiteral("Slider to control Freq1"));
+    m_slider =
+        named(new ScrollBar(Qt::Horizontal, this), "FreqScrollBar", tr("Slider to control Freq1"));
     m_slider->setGeometry(8, 83, 478, 24);
     m_slider->setRange(1, 22000);
     m_slider->setValue(1);
@@ -229,23 +226,20 @@ void DdsControlPage::buildBandControls()
     connect(m_slider, &QScrollBar::actionTriggered, this, moved);
     connect(m_slider, &QScrollBar::sliderReleased, this, moved);
 
-    m_lowerLimit =
-        named(new QLabel(this), "LowerLimit", QStringLiteral("Lower limit for freq1 and freq0"));
+    m_lowerLimit = named(new QLabel(this), "LowerLimit", tr("Lower limit for freq1 and freq0"));
     m_lowerLimit->setGeometry(7, 108, 90, 16);
-    m_upperLimit =
-        named(new QLabel(this), "UpperLimit", QStringLiteral("Upper limit for freq1 and freq0"));
+    m_upperLimit = named(new QLabel(this), "UpperLimit", tr("Upper limit for freq1 and freq0"));
     m_upperLimit->setGeometry(396, 108, 90, 16);
     m_upperLimit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
-void DdsControlPage::buildStepControls()
+void DdsControlPage::buildStepControls(QChar decimalSeparator)
 {
-    m_stepDownButton = named(new QToolButton(this), "ButtonStepDown",
-                             QStringLiteral("Step down Freq1 by step size"));
+    m_stepDownButton =
+        named(new QToolButton(this), "ButtonStepDown", tr("Step down Freq1 by step size"));
     m_stepDownButton->setText(QStringLiteral("&<"));
     m_stepDownButton->setGeometry(297, 55, 24, 22);
-    m_stepUpButton =
-        named(new QToolButton(this), "ButtonStepUp", QStringLiteral("Step up Freq1 by step size"));
+    m_stepUpButton = named(new QToolButton(this), "ButtonStepUp", tr("Step up Freq1 by step size"));
     m_stepUpButton->setText(QStringLiteral("&>"));
     m_stepUpButton->setGeometry(325, 55, 24, 22);
     for (QToolButton *button : {m_stepDownButton, m_stepUpButton}) {
@@ -255,34 +249,32 @@ void DdsControlPage::buildStepControls()
     connect(m_stepDownButton, &QToolButton::clicked, this, &DdsControlPage::stepDownClicked);
     connect(m_stepUpButton, &QToolButton::clicked, this, &DdsControlPage::stepUpClicked);
 
-    m_sweepPanel =
-        named(new QFrame(this), "Panel1", QStringLiteral("Sweep control (also see Preferences)"));
+    m_sweepPanel = named(new QFrame(this), "Panel1", tr("Sweep control (also see Preferences)"));
     m_sweepPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     m_sweepPanel->setGeometry(228, 111, 184, 95);
-    caption(QStringLiteral("Sweep control"), m_sweepPanel, 6, 3)
-        ->setObjectName(QStringLiteral("Label22"));
+    caption(tr("Sweep control"), m_sweepPanel, 6, 3)->setObjectName(QStringLiteral("Label22"));
 
     m_sweepDownButton = named(new TKeySpeedButton(m_sweepPanel), "SpeedButtonDown",
-                              QStringLiteral("Continuously step down Freq1 by step size"));
-    m_sweepDownButton->setText(QStringLiteral("&Down"));
+                              tr("Continuously step down Freq1 by step size"));
+    m_sweepDownButton->setText(tr("&Down"));
     m_sweepDownButton->setGeometry(5, 21, 81, 36);
     m_sweepUpButton = named(new TKeySpeedButton(m_sweepPanel), "SpeedButtonUp",
-                            QStringLiteral("Continuously step up Freq1 by step size"));
-    m_sweepUpButton->setText(QStringLiteral("&Up"));
+                            tr("Continuously step up Freq1 by step size"));
+    m_sweepUpButton->setText(tr("&Up"));
     m_sweepUpButton->setGeometry(97, 21, 81, 36);
     connect(m_sweepDownButton, &TKeySpeedButton::OnClick, this,
             [this] { emit sweepButtonClicked(SweepDirection::Down, m_sweepDownButton->Down()); });
     connect(m_sweepUpButton, &TKeySpeedButton::OnClick, this,
             [this] { emit sweepButtonClicked(SweepDirection::Up, m_sweepUpButton->Down()); });
 
-    caption(QStringLiteral("Step size"), m_sweepPanel, 8, 70)
-        ->setObjectName(QStringLiteral("Label8"));
-    m_stepBox = entryBox(m_sweepPanel, "StepBox", QStringLiteral("Select or enter a step size"),
-                         {75, 66, 100, 22}, 10);
-    m_stepBox->addItems({QStringLiteral("    0,001"), QStringLiteral("    0,010"),
-                         QStringLiteral("    0,100"), QStringLiteral("    1,000"),
-                         QStringLiteral("    5,000"), QStringLiteral("   10,000"),
-                         QStringLiteral("  100,000")});
+    caption(tr("Step size"), m_sweepPanel, 8, 70)->setObjectName(QStringLiteral("Label8"));
+    m_stepBox =
+        entryBox(m_sweepPanel, "StepBox", tr("Select or enter a step size"), {75, 66, 100, 22}, 10);
+    // Numbers in kHz, in the frequencies' decimal mark: "1,000" beside "3703.000" reads as a
+    // thousand.
+    for (const char *step : {"    0,001", "    0,010", "    0,100", "    1,000", "    5,000",
+                             "   10,000", "  100,000"})
+        m_stepBox->addItem(QString::fromLatin1(step).replace(QLatin1Char(','), decimalSeparator));
     for (auto entered :
          {&TEnterComboBox::OnKbEnter, &TEnterComboBox::OnClick, &TEnterComboBox::OnExit})
         connect(m_stepBox, entered, this, &DdsControlPage::stepEntered);

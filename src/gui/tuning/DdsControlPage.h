@@ -20,7 +20,8 @@ class ScrollBar;
 class DdsControlPage : public QFrame {
     Q_OBJECT
 public:
-    explicit DdsControlPage(QWidget *parent = nullptr);
+    // The decimal mark is the one the frequencies are shown with.
+    explicit DdsControlPage(QChar decimalSeparator, QWidget *parent = nullptr);
 
     // The frequencies as typed.
     QString freq1Text() const;
@@ -99,7 +100,7 @@ signals:
 private:
     void buildFrequencyFields();
     void buildBandControls();
-    void buildStepControls();
+    void buildStepControls(QChar decimalSeparator);
     void connectFrequencyFields();
 
     TEnterEdit *m_freq1Field;

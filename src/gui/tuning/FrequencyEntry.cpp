@@ -81,8 +81,8 @@ std::optional<TuningState> FrequencyEntry::committed(int registerNumber, const Q
     const bool onAir = m_chip.transmitting() && registerNumber == 0;
     if (onAir && (*frequency < low || *frequency > high)) {
         m_dialogs.showError(
-            QStringLiteral("%1 kHz lies outside what the chip makes, %2 to %3 kHz, and Freq0 is "
-                           "on the air: nothing changes.\nType a frequency in that range.")
+            tr("%1 kHz lies outside what the chip makes, %2 to %3 kHz, and Freq0 is on the air: "
+               "nothing changes.\nType a frequency in that range.")
                 .arg(m_chip.FreqToStr(*frequency), m_chip.FreqToStr(low), m_chip.FreqToStr(high)));
         return std::nullopt;
     }

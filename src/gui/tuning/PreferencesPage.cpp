@@ -2,6 +2,8 @@
 #include "gui/tuning/PreferencesPage.h"
 
 #include "core/files/SettingsTable.h"
+#include "core/language/Languages.h"
+#include "gui/inputs/ChoiceBox.h"
 #include "gui/inputs/EnterEdit.h"
 #include "gui/inputs/RadioGroup.h"
 
@@ -10,56 +12,62 @@
 #include <QLabel>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace {
 
-// The step sizes each delay field is for; the fields start with the settings' defaults.
+// The step sizes each delay field is for, numbers shown with the frequencies' decimal mark; the
+// fields start with the settings' defaults.
 constexpr const char *DelayRanges[] = {"0..<0,1 kHz", "0,1..<1,0 kHz", "1,0..<10,0 kHz",
                                        "> 10 kHz"};
 
 } // namespace
 
-PreferencesPage::PreferencesPage(QWidget *parent) : QFrame(parent)
+PreferencesPage::PreferencesPage(QChar decimalSeparator, QWidget *parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("Panel2"));
-    setToolTip(QStringLiteral("Enter your persolally preferences"));
+    setToolTip(tr("Enter your persolally preferences"));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
 
-    auto *title = new QLabel(QStringLiteral("Delay times for Up/Down buttons"), this);
+    auto *title = new QLabel(tr("Delay times for Up/Down buttons"), this);
     title->setObjectName(QStringLiteral("Label11"));
     title->move(16, 12);
     for (std::size_t i = 0; i < m_delayFields.size(); ++i) {
         const int y = 36 + static_cast<int>(i) * 28;
-        (new QLabel(QString::fromUtf8(DelayRanges[i]), this))->move(16, y + 3);
+        const QString range =
+            QString::fromLatin1(DelayRanges[i]).replace(QLatin1Char(','), decimalSeparator);
+        (new QLabel(range, this))->move(16, y + 3);
         auto *edit = new TEnterEdit(this);
         edit->setObjectName(QStringLiteral("SpeedEdit%1").arg(i + 1));
         edit->setText(Settings::Time[i].defaultValue);
         edit->setMaxLength(5);
-        edit->setToolTip(QStringLiteral("A delay time in milliseconds"));
+        edit->setToolTip(tr("A delay time in milliseconds"));
         edit->setGeometry(120, y, 60, 21);
         (new QLabel(QStringLiteral("ms"), this))->move(186, y + 3);
         m_delayFields[i] = edit;
     }
 
-    m_upDownMode = new RadioGroup(QStringLiteral("Up/Down mode"), this);
+    m_upDownMode = new RadioGroup(tr("Up/Down mode"), this);
     m_upDownMode->setObjectName(QStringLiteral("RadioGroupUpDown"));
-    for (const char *mode : {"Single sweep", "Continuous ramp", "Continuous triangle"})
-        m_upDownMode->addItem(QString::fromLatin1(mode));
+    for (const char *mode : {QT_TR_NOOP("Single sweep"), QT_TR_NOOP("Continuous ramp"),
+                             QT_TR_NOOP("Continuous triangle")})
+        m_upDownMode->addItem(tr(mode));
     m_upDownMode->setItemIndex(0);
     m_upDownMode->setGeometry(260, 30, 170, 90);
     connect(m_upDownMode, &RadioGroup::itemSelected, this, &PreferencesPage::upDownModeSelected);
 
-    auto *remote = new QGroupBox(QStringLiteral("Remote control"), this);
+    auto *remote = new QGroupBox(tr("Remote control"), this);
     remote->setObjectName(QStringLiteral("GroupRemote"));
-    remote->setToolTip(QStringLiteral("Lets logging and digital-mode programs tune QUILMO over "
-                                      "Hamlib's rigctld protocol (NET rigctl, model 2)"));
+    remote->setToolTip(tr("Lets logging and digital-mode programs tune QUILMO over "
+                          "Hamlib's rigctld protocol (NET rigctl, model 2)"));
     remote->setGeometry(260, 126, 222, 76);
-    m_remoteSwitch = new QCheckBox(QStringLiteral("rigctld on port"), remote);
+    m_remoteSwitch = new QCheckBox(tr("rigctld on port"), remote);
     m_remoteSwitch->setObjectName(QStringLiteral("CheckRemote"));
     m_remoteSwitch->setGeometry(8, 20, 120, 21);
     m_remotePort = new TEnterEdit(remote);
     m_remotePort->setObjectName(QStringLiteral("EditRemotePort"));
     m_remotePort->setMaxLength(5);
-    m_remotePort->setToolTip(QStringLiteral("The TCP port on 127.0.0.1 (4532 as rigctld)"));
+    m_remotePort->setToolTip(tr("The TCP port on 127.0.0.1 (4532 as rigctld)"));
     m_remotePort->setGeometry(130, 20, 60, 21);
     m_remoteStatus = new QLabel(remote);
     m_remoteStatus->setObjectName(QStringLiteral("LabelRemoteStatus"));
@@ -67,6 +75,43 @@ PreferencesPage::PreferencesPage(QWidget *parent) : QFrame(parent)
     connect(m_remoteSwitch, &QCheckBox::toggled, this, &PreferencesPage::remoteSwitched);
     connect(m_remotePort, &TEnterEdit::OnKbEnter, this, &PreferencesPage::remotePortEntered);
     connect(m_remotePort, &TEnterEdit::OnExit, this, &PreferencesPage::remotePortEntered);
+    buildLanguageChoice();
+}
+
+// Under the delays. The texts are built in their language at the start, so that a new choice
+// shows from the next start on, and the page says so.
+void PreferencesPage::buildLanguageChoice()
+{
+    auto *caption = new QLabel(tr("Language"), this);
+    caption->setObjectName(QStringLiteral("LabelLanguage"));
+    caption->move(16, 159);
+    m_languageChoice = new ChoiceBox(this);
+    m_languageChoice->setObjectName(QStringLiteral("ComboLanguage"));
+    m_languageChoice->setToolTip(tr("The language of QUILMO's texts and help; the system's "
+                                    "follows LANGUAGE, LC_MESSAGES and LANG"));
+    m_languageChoice->addItem(tr("System language"), QString(SystemLanguage));
+    for (const LanguageRow &language : languages())
+        m_languageChoice->addItem(language.name, QString(language.code));
+    m_languageChoice->setGeometry(120, 155, 130, 23);
+    caption->setBuddy(m_languageChoice);
+    m_languageNote = new QLabel(tr("From the next start on"), this);
+    m_languageNote->setObjectName(QStringLiteral("LabelLanguageNote"));
+    m_languageNote->setGeometry(16, 184, 234, 16);
+    m_languageNote->hide();
+    connect(m_languageChoice, &QComboBox::currentIndexChanged, this,
+            [this](int index) { m_languageNote->setVisible(index != m_startIndex); });
+}
+
+QString PreferencesPage::language() const
+{
+    return m_languageChoice->currentData().toString();
+}
+
+void PreferencesPage::showLanguage(const QString &setting)
+{
+    const int index = m_languageChoice->findData(setting.trimmed().toLower());
+    m_startIndex = std::max(index, 0);
+    m_languageChoice->setCurrentIndex(m_startIndex);
 }
 
 QString PreferencesPage::delayText(int field) const

@@ -150,4 +150,37 @@ INSTANTIATE_TEST_SUITE_P(
                       HelpCase{"neither_names_the_one_beside", false, false, "bin/quilmo.HLP"}),
     [](const auto &info) { return std::string(info.param.name); });
 
+struct LanguageHelpCase {
+    const char *name;
+    const char *language;
+    bool translated; // quilmo_de.HLP lies beside quilmo.HLP
+    const char *shown;
+};
+
+class HelpInALanguage : public ::testing::TestWithParam<LanguageHelpCase> {};
+
+// The help file's name is kept in the settings file; the language's file lies beside it.
+TEST_P(HelpInALanguage, IsBesideTheHelpFileElseTheEnglishOne)
+{
+    const LanguageHelpCase &c = GetParam();
+    const QTemporaryDir share;
+    const auto touch = [&](const char *path) {
+        QFile file(share.filePath(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    };
+    touch("quilmo.HLP");
+    if (c.translated)
+        touch("quilmo_de.HLP");
+    EXPECT_EQ(FileNames::helpFileIn(share.filePath("quilmo.HLP"), QString::fromLatin1(c.language)),
+              share.filePath(c.shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, HelpInALanguage,
+    ::testing::Values(LanguageHelpCase{"german", "de", true, "quilmo_de.HLP"},
+                      LanguageHelpCase{"german_without_its_file", "de", false, "quilmo.HLP"},
+                      LanguageHelpCase{"english", "en", true, "quilmo.HLP"},
+                      LanguageHelpCase{"a_language_without_help", "fr", true, "quilmo.HLP"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace

@@ -7,15 +7,19 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionGroupBox>
 #include <QToolButton>
 
 // Every text of every page, and of the windows beside the main window, shows whole in the fonts
-// the test runs with (QUILMO_LAYOUT_FONT names the family the designs' Arial must resolve to).
-// Under DejaVu Sans alone "Multiplier" loses its last letter: the package depends on the fonts
-// the layout was measured with.
+// the test runs with (QUILMO_LAYOUT_FONT names the family the designs' Arial must resolve to), in
+// every language QUILMO speaks. Under DejaVu Sans alone "Multiplier" loses its last letter: the
+// package depends on the fonts the layout was measured with.
 class PageLayoutTest : public QObject {
     Q_OBJECT
 
@@ -25,7 +29,10 @@ private slots:
     void designFontResolvesAsExpected();
     void everyPageShowsItsTextsWhole_data();
     void everyPageShowsItsTextsWhole();
+    void otherWindowsShowTheirTextsWhole_data();
     void otherWindowsShowTheirTextsWhole();
+    void mnemonicsAreUniqueInEachWindow_data();
+    void mnemonicsAreUniqueInEachWindow();
 
 private:
     std::unique_ptr<MainFormFixture> f;
@@ -166,17 +173,31 @@ void PageLayoutTest::designFontResolvesAsExpected()
     QCOMPARE(QFontInfo(f->form->font()).family(), expected);
 }
 
+// A column of the languages QUILMO speaks, a row each.
+void addLanguageRows()
+{
+    QTest::addColumn<QString>("language");
+    for (const LanguageRow &row : languages())
+        QTest::newRow(row.code.data()) << QString(row.code);
+}
+
 void PageLayoutTest::everyPageShowsItsTextsWhole_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<int>("page");
-    QTest::newRow("DDS-Control") << 0;
-    QTest::newRow("Configure") << 1;
-    QTest::newRow("Preferences") << 2;
+    for (const LanguageRow &row : languages()) {
+        const QString language = row.code;
+        QTest::addRow("DDS-Control %s", row.code.data()) << language << 0;
+        QTest::addRow("Configure %s", row.code.data()) << language << 1;
+        QTest::addRow("Preferences %s", row.code.data()) << language << 2;
+    }
 }
 
 void PageLayoutTest::everyPageShowsItsTextsWhole()
 {
+    QFETCH(QString, language);
     QFETCH(int, page);
+    f->language = language;
     f->start();
     f->showActive();
     QVERIFY(f->clickTab(page));
@@ -184,8 +205,15 @@ void PageLayoutTest::everyPageShowsItsTextsWhole()
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
 }
 
+void PageLayoutTest::otherWindowsShowTheirTextsWhole_data()
+{
+    addLanguageRows();
+}
+
 void PageLayoutTest::otherWindowsShowTheirTextsWhole()
 {
+    QFETCH(QString, language);
+    f->language = language;
     f->start();
     for (QWidget *window :
          {static_cast<QWidget *>(&f->database()), static_cast<QWidget *>(&f->bandEditor()),
@@ -195,6 +223,67 @@ void PageLayoutTest::otherWindowsShowTheirTextsWhole()
         const QStringList cut = cutTexts(window);
         QVERIFY2(cut.isEmpty(), qPrintable(window->objectName() + ":\n" + cut.join('\n')));
         window->hide();
+    }
+}
+
+// The letters that Alt and a key reach in a window: its menu bar's titles and every button and
+// tied caption on it, whichever page shows. Each menu's entries are a window of their own.
+QStringList mnemonicTexts(QWidget *window)
+{
+    QStringList texts;
+    if (auto *main = qobject_cast<QMainWindow *>(window)) {
+        for (QAction *menu : main->menuBar()->actions())
+            texts << menu->text();
+    }
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        texts << button->text();
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->buddy())
+            texts << label->text();
+    }
+    return texts;
+}
+
+// Each letter once; "&&" is an ampersand, not a mnemonic.
+QStringList doubledMnemonics(const QStringList &texts)
+{
+    QMap<QChar, QStringList> owners;
+    for (const QString &text : texts) {
+        const QString plain = QString(text).replace(QStringLiteral("&&"), QString());
+        const qsizetype at = plain.indexOf(QLatin1Char('&'));
+        if (at >= 0 && at + 1 < plain.size())
+            owners[plain.at(at + 1).toLower()] << text;
+    }
+    QStringList doubled;
+    for (auto it = owners.cbegin(); it != owners.cend(); ++it) {
+        if (it.value().size() > 1)
+            doubled << it.value().join(QStringLiteral(", "));
+    }
+    return doubled;
+}
+
+void PageLayoutTest::mnemonicsAreUniqueInEachWindow_data()
+{
+    addLanguageRows();
+}
+
+void PageLayoutTest::mnemonicsAreUniqueInEachWindow()
+{
+    QFETCH(QString, language);
+    f->language = language;
+    f->start();
+    QList<QWidget *> windows{f->form.get(), &f->database(), &f->bandEditor(), &f->aboutBox()};
+    for (QAction *menu : f->form->menuBar()->actions())
+        windows << menu->menu();
+    for (QWidget *window : windows) {
+        QStringList texts = mnemonicTexts(window);
+        if (auto *menu = qobject_cast<QMenu *>(window)) {
+            for (QAction *entry : menu->actions())
+                texts << entry->text();
+        }
+        const QStringList doubled = doubledMnemonics(texts);
+        QVERIFY2(doubled.isEmpty(), qPrintable(window->objectName() + window->windowTitle() + ": " +
+                                               doubled.join(QStringLiteral("; "))));
     }
 }
 

@@ -15,8 +15,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFrame>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -246,7 +248,17 @@ void WindowShellTest::aboutBoxIsShownModally()
     QCOMPARE(f->modal.shown, QStringList{"AboutBox"});
     QCOMPARE(product, QString("Program: QUILMO"));
     QCOMPARE(version, QString("Version:  1.02"));
-    QCOMPARE(f->aboutBox().size(), QSize(288, 295));
+    // The design's width; the notices of the licence between the panel and the button make it
+    // taller than the design's 295 pixels, by as much as their text needs.
+    const TAboutBox &box = f->aboutBox();
+    const QRect panel = box.findChild<QFrame *>("Panel1")->geometry();
+    const QRect notices = box.findChild<QLabel *>("Notices")->geometry();
+    const QRect ok = box.findChild<QPushButton *>("Button1")->geometry();
+    QCOMPARE(box.width(), 288);
+    QCOMPARE(panel, QRect(8, 8, 272, 243));
+    QVERIFY(notices.top() > panel.bottom() && ok.top() > notices.bottom());
+    QCOMPARE(ok.size(), QSize(252, 33));
+    QVERIFY(box.height() > 295 && ok.bottom() < box.height());
 }
 
 void WindowShellTest::saveChoiceAddsTheFormatsExtension_data()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/chip/si5351/Si5351Loader.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <span>
 
@@ -138,13 +140,16 @@ QString kHz(long double hz)
 QString setupProblem(const Si5351Setup &setup)
 {
     if (!Si5351Dividers::validCrystal(setup.crystal))
-        return QStringLiteral("The Si5351's crystal of %1 is outside 10 to 40 MHz.\nCorrect "
-                              "Quartz on the Configure page: 25000 or 27000 kHz on the usual "
-                              "boards.")
+        return QCoreApplication::translate("Si5351Loader",
+                                           "The Si5351's crystal of %1 is outside 10 to 40 "
+                                           "MHz.\nCorrect Quartz on the Configure page: 25000 "
+                                           "or 27000 kHz on the usual boards.")
             .arg(kHz(setup.crystal));
     if (!Si5351Setup::validLoadCapacitance(setup.loadCapacitance))
-        return QStringLiteral("The Si5351 offers no crystal load capacitance of %1 pF.\nChoose "
-                              "6, 8 or 10 pF, as the crystal's data sheet asks.")
+        return QCoreApplication::translate("Si5351Loader",
+                                           "The Si5351 offers no crystal load capacitance of %1 "
+                                           "pF.\nChoose 6, 8 or 10 pF, as the crystal's data "
+                                           "sheet asks.")
             .arg(setup.loadCapacitance);
     return {};
 }
@@ -200,9 +205,10 @@ std::optional<QList<I2cWrite>> Si5351Loader::load(long double frequency1, long d
         const Si5351Dividers *kept = m_dividers[output] ? &*m_dividers[output] : nullptr;
         next[output] = Si5351Dividers::forFrequency(m_setup.crystal, frequencies[output], kept);
         if (!next[output]) {
-            problem = QStringLiteral("The Si5351 cannot make %1 on CLK%2: it makes 8 kHz to "
-                                     "160 MHz.\nChoose a frequency in that range, or a plan "
-                                     "that puts the dial into it.")
+            problem = QCoreApplication::translate("Si5351Loader",
+                                                  "The Si5351 cannot make %1 on CLK%2: it makes 8 "
+                                                  "kHz to 160 MHz.\nChoose a frequency in that "
+                                                  "range, or a plan that puts the dial into it.")
                           .arg(kHz(frequencies[output]))
                           .arg(output);
             return std::nullopt;
