@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainForm.h"
 #include "app/TerminationSignals.h"
+#include "core/CommandLine.h"
 #include "core/ports/LptPorts.h"
 #include "gui/shell/QtDialogs.h"
 #include "gui/shell/QtModalRunner.h"
@@ -11,7 +12,12 @@
 
 int main(int argc, char *argv[])
 {
+    // Before the application, which needs a display.
+    if (const auto answer = ownOptionAnswer(argc, argv))
+        return answer->print();
     QApplication application(argc, argv);
+    if (const auto answer = unknownArgumentAnswer(QApplication::arguments()))
+        return answer->print();
     QApplication::setApplicationName(QStringLiteral("QUILMO"));
     // Docks and task switchers tie the windows to the desktop entry, and so to its icon.
     QApplication::setDesktopFileName(QStringLiteral("io.github.quilmo"));

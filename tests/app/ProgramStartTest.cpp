@@ -15,6 +15,9 @@ private slots:
     void firstStartWritesItsFilesWhenItEnds_data();
     void firstStartWritesItsFilesWhenItEnds();
     void installedProgramKeepsItsFilesInTheConfigurationFolder();
+    void commandLineIsAnsweredWithoutADisplay_data();
+    void commandLineIsAnsweredWithoutADisplay();
+    void unknownArgumentIsRefusedBeforeAnyWindow();
 };
 
 void ProgramStartTest::firstStartWritesItsFilesWhenItEnds_data()
@@ -96,6 +99,69 @@ void ProgramStartTest::installedProgramKeepsItsFilesInTheConfigurationFolder()
     QVERIFY2(settings.contains("HelpFile=" + prefix.toUtf8() + "/share/quilmo/quilmo.HLP\n"),
              settings.constData());
     QCOMPARE(bin.entryList(QDir::Files | QDir::Hidden), QStringList{"quilmo"});
+}
+
+void ProgramStartTest::commandLineIsAnsweredWithoutADisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("firstLine");
+    const QString usage = "Usage: quilmo [OPTION]";
+    const QString version = QString("quilmo ") + QUILMO_VERSION;
+    QTest::newRow("--help") << QStringList{"--help"} << usage;
+    QTest::newRow("-h") << QStringList{"-h"} << usage;
+    QTest::newRow("--version") << QStringList{"--version"} << version;
+    QTest::newRow("-v") << QStringList{"-v"} << version;
+    QTest::newRow("after a Qt option") << QStringList{"-platform", "xcb", "--version"} << version;
+}
+
+// As on a text console or over ssh: no X display, no Wayland, no platform chosen for Qt.
+void ProgramStartTest::commandLineIsAnsweredWithoutADisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, firstLine);
+    QTemporaryDir folder;
+    const QString program = folder.filePath("quilmo");
+    QVERIFY(QFile::copy(QStringLiteral(QUILMO_EXECUTABLE), program));
+
+    QProcess quilmo;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(display);
+    quilmo.setProcessEnvironment(environment);
+    quilmo.start(program, arguments);
+    QVERIFY(quilmo.waitForFinished(20000));
+    QCOMPARE(quilmo.readAllStandardError(), QByteArray());
+    QCOMPARE(quilmo.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(quilmo.exitCode(), 0);
+    const QString output = QString::fromUtf8(quilmo.readAllStandardOutput());
+    QCOMPARE(output.section('\n', 0, 0), firstLine);
+    QVERIFY2(output.endsWith('\n') && output.count('\n') > 3, qPrintable(output));
+    // Answered before the program set up its files.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"quilmo"});
+}
+
+// Qt takes its own options; what is left is no option of the program's, and it is told so
+// instead of starting as if nothing had been asked.
+void ProgramStartTest::unknownArgumentIsRefusedBeforeAnyWindow()
+{
+    QTemporaryDir folder;
+    const QString program = folder.filePath("quilmo");
+    QVERIFY(QFile::copy(QStringLiteral(QUILMO_EXECUTABLE), program));
+
+    QProcess quilmo;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QT_QPA_PLATFORM");
+    quilmo.setProcessEnvironment(environment);
+    quilmo.start(program, {"-platform", "offscreen", "--frequency=7074"});
+    QVERIFY(quilmo.waitForFinished(20000));
+    QCOMPARE(quilmo.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(quilmo.exitCode(), 2);
+    QCOMPARE(quilmo.readAllStandardOutput(), QByteArray());
+    // After whatever Qt tells of its own (XDG_RUNTIME_DIR as root).
+    const QStringList error = QString::fromUtf8(quilmo.readAllStandardError()).split('\n');
+    QCOMPARE(error.mid(error.size() - 3),
+             QStringList({"quilmo: unknown argument --frequency=7074", "Try quilmo --help.", ""}));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"quilmo"});
 }
 
 QTEST_GUILESS_MAIN(ProgramStartTest)
