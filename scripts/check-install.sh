@@ -74,7 +74,7 @@ while read -r doc; do
 done < <(grep -o '/usr/share/doc/quilmo/[A-Za-z.]*' "$usr/share/quilmo/quilmo.HLP" | sort -u)
 
 # The program, started as a session starts it and ended by SIGTERM as the session ends it:
-# sh -c "$session" sh PROGRAM, in the environment of the user who runs it.
+# sh -c "$session" PROGRAM, as the user and in the environment that run the shell.
 session='"$0" >/dev/null 2>&1 &
 program=$!
 for _ in $(seq 100); do
@@ -109,9 +109,7 @@ unpacked() {
 unpacked "$stage/home"
 if $as_root; then
     unpacked "$stage/home-nobody" runuser -u nobody --
-fi
 
-if $as_root; then
     # Installed with apt on a clean system, without what the package only recommends.
     clean=$stage/clean-root
     scripts/clean-root.sh "$clean"
