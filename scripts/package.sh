@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds QUILMO's Debian package: the program alone (no tests), with Debian's hardening flags
-# (dpkg-buildflags: fortify, stack protector, relro, bindnow, PIE), into build-package/.
+# (dpkg-buildflags: fortify, stack protector, relro, bindnow, PIE), into build-package/. Every
+# file in it carries the time of the changelog's last entry, so that the same sources give the
+# same package.
 #   scripts/package.sh [CMAKE_OPTION...]    e.g. -DQUILMO_MAINTAINER="Name <address>"
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,5 +20,7 @@ cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_T
     "$@" >/dev/null
 cmake --build build-package
 rm -f build-package/quilmo_*.deb
+SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l build-package/doc/changelog.Debian -S Timestamp)
+export SOURCE_DATE_EPOCH
 (cd build-package && cpack -G DEB >/dev/null)
 ls build-package/quilmo_*.deb

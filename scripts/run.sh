@@ -6,12 +6,27 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-QUILMO_TARGET="quilmo quilmo_docs" scripts/build.sh build
+# The tests' packages are scripts/test.sh's to install: a new build folder is set up without the
+# tests, one that scripts/test.sh set up keeps them.
+testing=()
+[ -f build/CMakeCache.txt ] || testing=(-DBUILD_TESTING=OFF)
+QUILMO_TARGET="quilmo quilmo_docs" scripts/build.sh build "${testing[@]}"
 prefix=$HOME/.local
-cmake --install build --prefix "$prefix" >/dev/null
+# All but what only a system install uses: the FTDI adapters' udev rule, which udev never
+# reads from a home folder, and lintian's overrides.
+cmake --install build --prefix "$prefix" --component Unspecified >/dev/null
+rule=60-quilmo-ftdi.rules
+if [ -f "$prefix/lib/udev/rules.d/$rule" ]; then # where earlier versions of this script put it
+    rm "$prefix/lib/udev/rules.d/$rule"
+    rmdir "$prefix/lib/udev/rules.d" "$prefix/lib/udev" 2>/dev/null || true
+fi
 # The menu starts the program by name, and ~/.local/bin is on PATH only from the next login on.
 sed -i "s|^Exec=quilmo\$|Exec=$prefix/bin/quilmo|" "$prefix/share/applications/io.github.quilmo.desktop"
 echo "QUILMO is installed as $prefix/bin/quilmo and in your applications menu."
+if [ ! -f "/etc/udev/rules.d/$rule" ] && [ ! -f "/usr/lib/udev/rules.d/$rule" ]; then
+    echo "For an FTDI adapter, run this once as root, then plug the adapter in again:"
+    printf '    install -D -m 644 %q /etc/udev/rules.d/%s\n' "$PWD/data/$rule" "$rule"
+fi
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display: start QUILMO from the menu or a terminal of your desktop session." >&2

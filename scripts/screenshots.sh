@@ -3,7 +3,7 @@
 # Takes the README's screenshots from the real program on a virtual display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh imagemagick  # captures
+scripts/setup.sh --tests imagemagick  # the tests' display and window manager, and captures
 scripts/build.sh build
 
 out=$PWD/docs/screenshots

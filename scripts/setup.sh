@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what QUILMO needs to build, run and test, from Debian's packages only.
-# Packages already present are left alone; nothing is downloaded from elsewhere.
-#   scripts/setup.sh [EXTRA_PACKAGE...]    the other scripts name what only they need
+# Installs what QUILMO needs from Debian's packages only: without --tests what building and
+# running the program need (scripts/run.sh, scripts/package.sh), with --tests also what the tests
+# need (scripts/test.sh). Packages already present are left alone; nothing is downloaded from
+# elsewhere.
+#   scripts/setup.sh [--tests] [EXTRA_PACKAGE...]    the other scripts name what only they need
 set -euo pipefail
 
 packages=(
@@ -10,14 +12,20 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev   # Qt 6 Core, Gui, Widgets, Test
     qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools  # lupdate, lrelease: the translations
     qt6-translations-l10n                   # Qt's own texts (dialog buttons) in other languages
-    libgtest-dev libgmock-dev libbenchmark-dev  # unit tests and benchmarks
-    xvfb xauth openbox xdotool x11-utils    # a display, a window manager, input and xprop for tests
-    fonts-liberation                        # metric-compatible Arial and Courier New
-    libqt6svg6                              # Qt's SVG plugins: the windows' icon
-    libhamlib-utils e2fsprogs               # the rigctl client and chattr, both for tests
     libftdi1-dev libgpiod-dev libi2c-dev    # FTDI bit-bang, GPIO and I2C adapters
-    "$@"
+    fonts-liberation                        # metric-compatible Arial and Courier New
+    fonts-dejavu-core                       # a proportional sans for menus, tabs and help
+    libqt6svg6                              # Qt's SVG plugins: the windows' icon
 )
+if [ "${1:-}" = --tests ]; then
+    shift
+    packages+=(
+        libgtest-dev libgmock-dev libbenchmark-dev  # unit tests and benchmarks
+        xvfb xauth openbox xdotool x11-utils    # a display, a window manager, input and xprop
+        libhamlib-utils e2fsprogs groff-base    # the rigctl client, chattr, the manual's renderer
+    )
+fi
+packages+=("$@")
 
 missing=()
 for package in "${packages[@]}"; do
@@ -43,4 +51,6 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 echo "Installing: ${missing[*]}"
 "${sudo[@]}" apt-get update -qq
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# A fresh machine may be installing its updates at the same time: wait for them.
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+    -o DPkg::Lock::Timeout=600 "${missing[@]}"

@@ -115,6 +115,53 @@ Nennen Sie dafür eine fünfte GPIO-Leitung im Abschnitt PORT der Einstellungsda
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: quilmo [OPTION]
+Tunes a DDS chip or an Si5351A as the VFO of a receiver and a transmitter.
+Without an option it opens its window, which needs a display.
+
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+
+Qt&apos;s own options (-platform, -style, ...) are taken as well.
+The manual: man quilmo, and F1 in the window.
+Report bugs: %1
+</source>
+        <translation>Aufruf: quilmo [OPTION]
+Stimmt einen DDS-Chip oder einen Si5351A als VFO eines Empfängers und Senders ab.
+Ohne Option öffnet es sein Fenster, das eine Anzeige braucht.
+
+  -h, --help     diese Hilfe zeigen und beenden
+  -v, --version  die Version zeigen und beenden
+
+Qts eigene Optionen (-platform, -style, ...) werden ebenso angenommen.
+Das Handbuch: man quilmo, und F1 im Fenster.
+Fehler melden: %1
+</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 The QUILMO developers
+License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Copyright (C) 2026 Die Entwickler von QUILMO
+Lizenz GPLv3+: GNU GPL Version 3 oder später &lt;https://gnu.org/licenses/gpl.html&gt;.
+Dies ist freie Software: Sie dürfen sie ändern und weitergeben.
+Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
+</translation>
+    </message>
+    <message>
+        <source>quilmo: unknown argument %1
+Try quilmo --help.
+</source>
+        <translation>quilmo: unbekanntes Argument %1
+Versuchen Sie quilmo --help.
+</translation>
+    </message>
+</context>
+<context>
     <name>ConfigurePage</name>
     <message>
         <source>The devices behind LPT1 and LPT2 (section PORT of the settings file)</source>

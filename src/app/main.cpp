@@ -2,6 +2,7 @@
 #include "app/LanguageSettings.h"
 #include "app/MainForm.h"
 #include "app/TerminationSignals.h"
+#include "core/CommandLine.h"
 #include "core/files/FileNames.h"
 #include "core/language/Translations.h"
 #include "core/ports/LptPorts.h"
@@ -15,7 +16,12 @@
 
 int main(int argc, char *argv[])
 {
+    // Before the application, which needs a display.
+    if (const auto answer = ownOptionAnswer(argc, argv))
+        return answer->print();
     QApplication application(argc, argv);
+    if (const auto answer = unknownArgumentAnswer(QApplication::arguments()))
+        return answer->print();
     QApplication::setApplicationName(QStringLiteral("QUILMO"));
     // Docks and task switchers tie the windows to the desktop entry, and so to its icon.
     QApplication::setDesktopFileName(QStringLiteral("io.github.quilmo"));

@@ -45,6 +45,7 @@ private slots:
     void signalDuringAStartMessageEndsTheProgramAtOnce();
     void signalWhileTransmittingDropsTheKeyingLine();
     void windowCarriesTheIconAndTheClassOfItsDesktopEntry();
+    void openingBringsTheDatabaseWindowFromBehindTheMainWindow();
 
 private:
     QString xdo(const QStringList &arguments);
@@ -81,6 +82,8 @@ private:
     bool endsAtOnceOn(int signal);
     // Waits for the program's one question and answers it with Enter (its first button, Yes).
     void answerYes();
+    // The window the window manager stacks on top of all others, as xdotool names windows.
+    QString topWindow();
 
     QProcess xvfb;
     QProcess windowManager;
@@ -291,6 +294,20 @@ void DesktopSessionTest::answerYes()
     xdo({"windowactivate", "--sync", question});
     key("Return");
     QTRY_COMPARE_WITH_TIMEOUT(visibleWindows("^QUILMO$"), 0, 10000);
+}
+
+QString DesktopSessionTest::topWindow()
+{
+    QProcess xprop;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display);
+    xprop.setProcessEnvironment(environment);
+    xprop.start("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
+    xprop.waitForFinished(20000);
+    // "..._STACKING(WINDOW): window id # 0x400007, 0x600008", bottom to top
+    const QString top =
+        QString::fromUtf8(xprop.readAllStandardOutput()).trimmed().section(", ", -1);
+    return QString::number(top.section('#', -1).trimmed().toULongLong(nullptr, 16));
 }
 
 void DesktopSessionTest::programEndsWithItsMainWindowWhileHelpIsOpen_data()
@@ -648,6 +665,27 @@ void DesktopSessionTest::signalWhileTransmittingDropsTheKeyingLine()
     QVERIFY(QTest::qWaitFor(keyed, 2000));
     QVERIFY(endsAtOnceOn(SIGTERM));
     QVERIFY(!keyed());
+}
+
+// F2 on a database window that the main window covers brings it to the front, with the focus.
+void DesktopSessionTest::openingBringsTheDatabaseWindowFromBehindTheMainWindow()
+{
+    if (QStandardPaths::findExecutable("xprop").isEmpty())
+        QSKIP("xprop is not installed (scripts/setup.sh installs it)");
+    startProgram();
+    key("F2");
+    QString database;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !(database = xdo({"search", "--onlyvisible", "--name", "^Data base$"})).isEmpty(), 10000);
+    database = database.section('\n', 0, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(topWindow(), database, 5000);
+    xdo({"windowactivate", "--sync", mainWindow});
+    QTRY_COMPARE_WITH_TIMEOUT(topWindow(), mainWindow, 5000);
+
+    key("F2");
+    QTRY_COMPARE_WITH_TIMEOUT(topWindow(), database, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(xdo({"getactivewindow"}), database, 5000);
+    QVERIFY(closeByWindowManager());
 }
 
 QTEST_GUILESS_MAIN(DesktopSessionTest)

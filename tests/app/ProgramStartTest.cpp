@@ -16,6 +16,8 @@ private slots:
     void firstStartWritesItsFilesWhenItEnds_data();
     void firstStartWritesItsFilesWhenItEnds();
     void installedProgramKeepsItsFilesInTheConfigurationFolder();
+    void commandLineIsAnsweredBeforeAnyWindow_data();
+    void commandLineIsAnsweredBeforeAnyWindow();
 };
 
 void ProgramStartTest::firstStartWritesItsFilesWhenItEnds_data()
@@ -99,6 +101,59 @@ void ProgramStartTest::installedProgramKeepsItsFilesInTheConfigurationFolder()
     QVERIFY2(settings.contains("HelpFile=" + prefix.toUtf8() + "/share/quilmo/quilmo.HLP\n"),
              settings.constData());
     QCOMPARE(bin.entryList(QDir::Files | QDir::Hidden), QStringList{"quilmo"});
+}
+
+void ProgramStartTest::commandLineIsAnsweredBeforeAnyWindow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("answer"); // its first line
+    const QString usage = "Usage: quilmo [OPTION]";
+    const QString version = QString("quilmo ") + QUILMO_VERSION;
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << usage;
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << usage;
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << version;
+    QTest::newRow("-v") << QStringList{"-v"} << 0 << version;
+    QTest::newRow("after a Qt option")
+        << QStringList{"-platform", "xcb", "--version"} << 0 << version;
+    // Qt takes its own options; what is left is none of the program's.
+    QTest::newRow("unknown") << QStringList{"-platform", "offscreen", "--frequency=7074"} << 2
+                             << "quilmo: unknown argument --frequency=7074";
+}
+
+// As on a text console or over ssh: no X display, no Wayland, no platform chosen for Qt.
+void ProgramStartTest::commandLineIsAnsweredBeforeAnyWindow()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, answer);
+    QTemporaryDir folder;
+    const QString program = folder.filePath("quilmo");
+    QVERIFY(QFile::copy(QStringLiteral(QUILMO_EXECUTABLE), program));
+
+    QProcess quilmo;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(display);
+    quilmo.setProcessEnvironment(environment);
+    quilmo.start(program, arguments);
+    QVERIFY(quilmo.waitForFinished(20000));
+    QCOMPARE(quilmo.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(quilmo.exitCode(), status);
+    const QString output = QString::fromUtf8(quilmo.readAllStandardOutput());
+    const QString error = QString::fromUtf8(quilmo.readAllStandardError());
+    if (status == 0) {
+        QCOMPARE(error, QString());
+        QCOMPARE(output.section('\n', 0, 0), answer);
+        QVERIFY2(output.endsWith('\n') && output.count('\n') > 3, qPrintable(output));
+    } else {
+        QCOMPARE(output, QString());
+        // After whatever Qt tells of its own (XDG_RUNTIME_DIR as root).
+        const QString message = answer + "\nTry quilmo --help.\n";
+        QVERIFY2(error == message || error.endsWith('\n' + message), qPrintable(error));
+    }
+    // Answered before the program set up its files.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"quilmo"});
 }
 
 QTEST_GUILESS_MAIN(ProgramStartTest)

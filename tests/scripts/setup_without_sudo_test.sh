@@ -4,10 +4,13 @@
 # root, with the packages it misses, instead of failing on a sudo that is not there.
 #   tests/scripts/setup_without_sudo_test.sh SETUP_SCRIPT
 set -euo pipefail
-setup=$1
 tools=$(mktemp -d)
 trap 'rm -rf "$tools"' EXIT
 chmod 755 "$tools"
+# A copy the other user can read wherever the checkout lies (root's home is closed to others).
+setup=$tools/setup.sh
+cp "$1" "$setup"
+chmod 644 "$setup"
 # A PATH that has what the script uses, and no sudo.
 for tool in bash env dpkg-query grep id; do
     ln -s "$(command -v "$tool")" "$tools/$tool"

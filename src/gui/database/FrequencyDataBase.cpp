@@ -235,13 +235,13 @@ void TFrequencyDataBase::ButtonDbAddClick()
 
 void TFrequencyDataBase::Database1Click()
 {
-    if (isMinimized()) {
+    if (isMinimized())
         showNormal();
-    } else if (isHidden()) {
+    else
         show();
-        raise();
-        activateWindow();
-    }
+    // A window already shown may lie behind the main window: the command brings it to the user.
+    raise();
+    activateWindow();
 }
 
 void TFrequencyDataBase::ListBoxDblClick()

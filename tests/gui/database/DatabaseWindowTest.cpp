@@ -38,7 +38,8 @@ private slots:
     void fileWithLineFeedsOnlyKeepsEveryEntry();
     void fileThatCannotBeOpenedIsReportedAndNeverReplaced();
     void f2ShowsTheHiddenWindowWithoutTouchingFreq1();
-    void openingRestoresAMinimisedWindowAndLeavesAShownOne();
+    void openingBringsTheWindowToTheFrontWithTheFocus_data();
+    void openingBringsTheWindowToTheFrontWithTheFocus();
     void windowSpringsBackToItsSmallestSize();
     void linesAreSixteenPixelsApartAndOnlyWholeOnesShow();
     void entriesKeptAtASignalAreOfferedOnceAtTheNextStart_data();
@@ -401,17 +402,35 @@ void DatabaseWindowTest::f2ShowsTheHiddenWindowWithoutTouchingFreq1()
     QCOMPARE(f->lptBytes[1].size(), loads);
 }
 
-void DatabaseWindowTest::openingRestoresAMinimisedWindowAndLeavesAShownOne()
+void DatabaseWindowTest::openingBringsTheWindowToTheFrontWithTheFocus_data()
 {
+    QTest::addColumn<bool>("minimised");
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("minimised, F2") << true << false;
+    QTest::newRow("minimised, Data base > Open") << true << true;
+    QTest::newRow("behind the main window, F2") << false << false;
+    QTest::newRow("behind the main window, Data base > Open") << false << true;
+}
+
+void DatabaseWindowTest::openingBringsTheWindowToTheFrontWithTheFocus()
+{
+    QFETCH(bool, minimised);
+    QFETCH(bool, byMenu);
     f->start();
-    f->showActive();
-    db().showMinimized();
-    QVERIFY(f->chooseFromMenuBar(Qt::Key_A, Qt::Key_O)); // Data base > Open
+    db().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&db()));
+    const QRect before = db().geometry();
+    if (minimised)
+        db().showMinimized();
+    f->showActive(); // the main window in front of the database window
+    if (byMenu)
+        QVERIFY(f->chooseFromMenuBar(Qt::Key_A, Qt::Key_O));
+    else
+        QTest::keyClick(f->form.get(), Qt::Key_F2);
     QVERIFY(!db().isMinimized());
     QVERIFY(db().isVisible());
-    const QRect before = db().geometry();
-    f->showActive(); // back on the main window
-    QTest::keyClick(f->form.get(), Qt::Key_F2);
+    QTRY_COMPARE(QApplication::activeWindow(), &db());
+    QVERIFY(db().isAncestorOf(QApplication::focusWidget()));
     QCOMPARE(db().geometry(), before);
 }
 
