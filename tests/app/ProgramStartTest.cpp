@@ -2,6 +2,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,6 +18,8 @@ private slots:
     void firstStartWritesItsFilesWhenItEnds_data();
     void firstStartWritesItsFilesWhenItEnds();
     void installedProgramKeepsItsFilesInTheConfigurationFolder();
+    void everyEndingSignalLowersTheKeyFirst_data();
+    void everyEndingSignalLowersTheKeyFirst();
     void commandLineIsAnsweredBeforeAnyWindow_data();
     void commandLineIsAnsweredBeforeAnyWindow();
 };
@@ -101,6 +105,69 @@ void ProgramStartTest::installedProgramKeepsItsFilesInTheConfigurationFolder()
     QVERIFY2(settings.contains("HelpFile=" + prefix.toUtf8() + "/share/quilmo/quilmo.HLP\n"),
              settings.constData());
     QCOMPARE(bin.entryList(QDir::Files | QDir::Hidden), QStringList{"quilmo"});
+}
+
+void ProgramStartTest::everyEndingSignalLowersTheKeyFirst_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM, the session ending") << int(SIGTERM);
+    QTest::newRow("SIGINT, Ctrl+C") << int(SIGINT);
+    QTest::newRow("SIGHUP, the terminal gone") << int(SIGHUP);
+    QTest::newRow("SIGQUIT, Ctrl+\\") << int(SIGQUIT);
+}
+
+// Keyed by a client on D5 of a port traced to a file: whatever signal ends the program, the last
+// byte on the port has the key low, and the program ends as a program ends, not with a core.
+void ProgramStartTest::everyEndingSignalLowersTheKeyFirst()
+{
+    QFETCH(int, signal);
+    QTemporaryDir folder;
+    const QString program = folder.filePath("quilmo");
+    QVERIFY(QFile::copy(QStringLiteral(QUILMO_EXECUTABLE), program));
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::LocalHost));
+    const quint16 port = probe.serverPort();
+    probe.close();
+    const QString trace = folder.filePath("lpt1.trace");
+    QFile ini(folder.filePath("quilmo.INI"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write(QStringLiteral("[PORT]\nLPT1=file:%1\n[PTT]\nKeyingBit=5\n[REMOTE]\nEnabled=1\n"
+                             "Port=%2\n")
+                  .arg(trace)
+                  .arg(port)
+                  .toUtf8());
+    ini.close();
+
+    QProcess quilmo;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    quilmo.setProcessEnvironment(environment);
+    quilmo.start(program, {});
+    QVERIFY(quilmo.waitForStarted());
+    QTcpSocket client;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            if (client.state() == QAbstractSocket::UnconnectedState)
+                client.connectToHost(QHostAddress::LocalHost, port);
+            return client.waitForConnected(200);
+        }(),
+        20000);
+    client.write("T 1\n");
+    QByteArray reply;
+    QTRY_VERIFY_WITH_TIMEOUT((reply += client.readAll()).contains('\n'), 5000);
+    QCOMPARE(reply, QByteArray("RPRT 0\n"));
+    const auto lastByte = [&trace] {
+        QFile file(trace);
+        return file.open(QIODevice::ReadOnly) && file.size() > 0 ? quint8(file.readAll().back())
+                                                                 : quint8(0xff);
+    };
+    QCOMPARE(lastByte() & 0x20, 0x20);
+
+    ::kill(static_cast<pid_t>(quilmo.processId()), signal);
+    QVERIFY(quilmo.waitForFinished(20000));
+    QCOMPARE(quilmo.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(quilmo.exitCode(), 0);
+    QCOMPARE(lastByte() & 0x20, 0);
 }
 
 void ProgramStartTest::commandLineIsAnsweredBeforeAnyWindow_data()

@@ -1,12 +1,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MainFormFixture.h"
+#include "ReadOnlyFolder.h"
+#include "RealInput.h"
 #include "core/chip/TransmitBound.h"
+#include "gui/inputs/EnterEdit.h"
+#include "gui/shell/PageBook.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <functional>
 
 // Transmit switching on the whole program: its settings, and the ways a transmit ends without
 // the client that keyed it: the end of the program and the bound on a transmit's length.
+namespace {
+
+// Dialogs that look at the station whenever the program asks or tells something.
+class WatchingDialogs : public FakeDialogs {
+public:
+    bool askYesNo(const QString &question) override
+    {
+        if (watch)
+            watch();
+        return FakeDialogs::askYesNo(question);
+    }
+    void showError(const QString &message) override
+    {
+        if (watch)
+            watch();
+        FakeDialogs::showError(message);
+    }
+
+    std::function<void()> watch;
+};
+
+bool keyed(const MainFormFixture &f, quint8 line)
+{
+    return !f.lptBytes[1].isEmpty() && (quint8(f.lptBytes[1].back()) & line);
+}
+
+} // namespace
+
 class TransmitSwitchingTest : public QObject {
     Q_OBJECT
 
@@ -19,6 +55,11 @@ private slots:
     void aReceiveInBetweenStartsTheBoundAnew();
     void noByteOfAStartKeysTheTransmitter_data();
     void noByteOfAStartKeysTheTransmitter();
+    void theEndAsksNothingWhileKeyed();
+    void noOneKeysAgainOnceTheEndHasBegun();
+    void aModelChangeEndsTheTransmitAndStartsTheNewChipUnkeyed_data();
+    void aModelChangeEndsTheTransmitAndStartsTheNewChipUnkeyed();
+    void calibrationNamesTheFrequencyTheOutputCarries();
 };
 
 void TransmitSwitchingTest::settingsAreReadAndWrittenOnlyOnceChanged_data()
@@ -182,6 +223,126 @@ void TransmitSwitchingTest::noByteOfAStartKeysTheTransmitter()
                                 .arg(at)
                                 .arg(bytes.size())
                                 .arg(quint8(bytes[at]), 2, 16, QLatin1Char('0'))));
+}
+
+// The question about an unsaved data base comes with the key already down: the transmitter is
+// not kept keyed for as long as the question stays open.
+void TransmitSwitchingTest::theEndAsksNothingWhileKeyed()
+{
+    WatchingDialogs dialogs;
+    MainFormFixture f;
+    f.dialogsInUse = &dialogs;
+    f.writeFile(".INI", "[PTT]\nKeyingBit=7\n");
+    f.start();
+    f.showActive();
+    dialogs.textAnswers.push_back("net");
+    QTest::mouseClick(f.find<QPushButton>("ButtonDbAdd"), Qt::LeftButton);
+    QVERIFY(f.chip().setTransmitting(true));
+    QVERIFY(keyed(f, 0x80));
+    bool keyedWhileAsked = true;
+    dialogs.watch = [&] { keyedWhileAsked = f.chip().transmitting() || keyed(f, 0x80); };
+    dialogs.yesNoAnswers.push_back(false);
+    QVERIFY(f.chooseFromMenuBar(Qt::Key_F, Qt::Key_E));
+    QCOMPARE(dialogs.questions, QStringList{"Data base has changed. Save now?"});
+    QVERIFY(!keyedWhileAsked);
+}
+
+// The files cannot be written: while that is told, a client's T 1 (WSJT-X starting its next
+// period) keys nothing, and the program ends unkeyed.
+void TransmitSwitchingTest::noOneKeysAgainOnceTheEndHasBegun()
+{
+    WatchingDialogs dialogs;
+    MainFormFixture f;
+    f.dialogsInUse = &dialogs;
+    f.writeFile(".INI", "[PTT]\nKeyingBit=7\n[REMOTE]\nEnabled=1\nPort=0\n");
+    f.start();
+    f.showActive();
+    QVERIFY(f.chip().setTransmitting(true));
+    ReadOnlyFolder locked(f.folder.path());
+    if (!locked.isLocked())
+        QSKIP("the folder cannot be made read-only here");
+    bool keyedAgain = true;
+    bool listening = true;
+    // The window is on its way out when the message comes.
+    RemoteControl &remote = f.remote();
+    TDdsChip &chip = f.chip();
+    dialogs.watch = [&] {
+        keyedAgain = remote.setTransmitting(true, std::nullopt) || chip.transmitting();
+        listening = remote.isListening();
+    };
+    QVERIFY(f.chooseFromMenuBar(Qt::Key_F, Qt::Key_E));
+    f.form.reset();
+    QVERIFY2(dialogs.errors.size() == 1 &&
+                 dialogs.errors[0].startsWith("QUILMO could not save everything"),
+             qPrintable(dialogs.errors.join('|')));
+    QVERIFY(!keyedAgain);
+    QVERIFY(!listening);
+    QVERIFY(!keyed(f, 0x80));
+}
+
+void TransmitSwitchingTest::aModelChangeEndsTheTransmitAndStartsTheNewChipUnkeyed_data()
+{
+    QTest::addColumn<QString>("chip");
+    QTest::addColumn<QString>("quartz");
+    QTest::newRow("to another DDS chip") << "AD9851"
+                                         << "30000";
+    QTest::newRow("to the Si5351A, which has no data lines") << "Si5351A (I2C)"
+                                                             << "25000";
+    QTest::newRow("back to the classic chip") << "Two registers (classic)"
+                                              << "55000";
+}
+
+// An AD9850 keyed on D5, the user picks another chip and presses Configure now: the key goes
+// down on the old chip's port before anything else, and stays down through the new chip's
+// start.
+void TransmitSwitchingTest::aModelChangeEndsTheTransmitAndStartsTheNewChipUnkeyed()
+{
+    QFETCH(QString, chip);
+    QFETCH(QString, quartz);
+    MainFormFixture f;
+    f.writeFile(".INI", "[CHIP]\nModel=AD9850\nQuartz=125000\n[PTT]\nKeyingBit=5\n");
+    f.start();
+    f.showActive();
+    QVERIFY(f.chip().setTransmitting(true));
+    const qsizetype keyedAt = f.lptBytes[1].size();
+    QVERIFY(keyed(f, 0x20));
+    QVERIFY(f.clickTab(PageBook::Configure));
+    QVERIFY(pickComboItem(*f.find<QComboBox>("ComboChip"), chip));
+    auto *field = f.find<TEnterEdit>("EditQuartz");
+    field->selectAll();
+    QTest::keyClicks(field, quartz);
+    QTest::mouseClick(f.find<QPushButton>("ButConfigNow"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    QVERIFY(!f.chip().transmitting());
+    const QByteArray after = f.lptBytes[1].mid(keyedAt);
+    QVERIFY(!after.isEmpty());
+    for (qsizetype i = 0; i < after.size(); ++i)
+        QVERIFY2(!(quint8(after[i]) & 0x20), qPrintable(QString("byte %1 keys").arg(i)));
+    // The old chip got its receive frequency back before it was left.
+    const QList<Ad985xDecoder::Load> updates = ad985xUpdates(f.lptBytes[1].left(keyedAt + 90));
+    QCOMPARE(updates.last().word, 0x0795703fu); // 3703 kHz at 125 MHz
+}
+
+// While transmitting, a one-output chip carries Freq0: that is the frequency a counter on its
+// output measures, and the one the dialog offers.
+void TransmitSwitchingTest::calibrationNamesTheFrequencyTheOutputCarries()
+{
+    MainFormFixture f;
+    f.writeFile(".INI", "[CHIP]\nModel=AD9850\nQuartz=125000\n");
+    f.start();
+    f.showActive();
+    QStringList offered;
+    const auto look = [&](QDialog &dialog) {
+        offered << dialog.findChild<QLineEdit *>("EditSetFrequency")->text();
+        return int(QDialog::Rejected);
+    };
+    f.modal.script = {look, look};
+    QVERIFY(f.clickTab(PageBook::Configure));
+    QTest::mouseClick(f.find<QPushButton>("ButCalibrate"), Qt::LeftButton);
+    QVERIFY(f.chip().setTransmitting(true));
+    QTest::mouseClick(f.find<QPushButton>("ButCalibrate"), Qt::LeftButton);
+    QCOMPARE(offered, QStringList({"3703,000", "3750,000"}));
 }
 
 QTEST_MAIN(TransmitSwitchingTest)

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <ctime>
@@ -26,6 +27,7 @@ private slots:
     void aSilentClientIsClosedAfterTheIdleTime();
     void aClientThatReadsNothingCannotGrowTheHeldBytes();
     void aClientThatHangsUpStillHasItsCommandsCarriedOut();
+    void aClientThatEndsItsSendingGetsEveryReply();
 
 private:
     void start(const RigctlLimits &limits = {})
@@ -186,6 +188,29 @@ void RigctlServerTest::aClientThatHangsUpStillHasItsCommandsCarriedOut()
     QVERIFY(QTest::qWaitFor([&] { return m_server->clientCount() == 0; }));
     QCOMPARE(m_rig.registers[1], 7040.0L);
     QCOMPARE(m_rig.registers[0], 7041.0L);
+}
+
+// As nc -N and scripts do: the client sends its lines, then closes its half of the connection,
+// and still reads. Every line sent is answered, then the server closes.
+void RigctlServerTest::aClientThatEndsItsSendingGetsEveryReply()
+{
+    start();
+    QTcpSocket client;
+    QVERIFY(connectClient(client));
+    client.write("f\nT 1\nt\nT 0\n");
+    QVERIFY(client.waitForBytesWritten(1000));
+    QCOMPARE(::shutdown(int(client.socketDescriptor()), SHUT_WR), 0);
+    QByteArray reply;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            reply += client.readAll();
+            return client.state() == QAbstractSocket::UnconnectedState;
+        },
+        3000));
+    reply += client.readAll();
+    QCOMPARE(reply, QByteArray("3703000\nRPRT 0\n1\nRPRT 0\n"));
+    QCOMPARE(m_rig.switches, (QList<bool>{true, false}));
+    QTRY_COMPARE(m_server->clientCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(RigctlServerTest)
