@@ -4,6 +4,7 @@
 #include "core/chip/Ad983xProtocol.h"
 #include "core/chip/Ad985xProtocol.h"
 #include "core/chip/ClassicProtocol.h"
+#include "core/chip/QuartzCalibration.h"
 #include "core/chip/Si5351Protocol.h"
 #include "core/chip/si5351/Si5351Dividers.h"
 
@@ -140,7 +141,10 @@ QString chipModelCaption(const ChipModelRow &row)
 QString clockLimitRefusal(ChipModel model, long double clock)
 {
     const ChipModelRow &row = chipModelRow(model);
-    if (row.maxClock <= 0 || clock <= row.maxClock)
+    // A calibrated oscillator may run a little above its nominal maximum: as far as a
+    // calibration corrects a quartz.
+    const long double allowed = row.maxClock * (1 + QuartzCalibration::MaxPpm / 1e6L);
+    if (row.maxClock <= 0 || clock <= allowed)
         return {};
     return QCoreApplication::translate("ChipModel",
                                        "The %1 runs on a clock of at most %2 MHz: enter the "

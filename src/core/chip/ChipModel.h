@@ -39,7 +39,8 @@ struct ChipModelRow {
     // Its output range in kHz whatever the clock; both 0: a DDS chip's range, from its clock.
     long double minOutput = 0;
     long double maxOutput = 0;
-    // The highest clock (kHz) its data sheet allows, multiplier included; 0: no limit known.
+    // The highest clock (kHz) its data sheet allows, multiplier included, give or take what a
+    // calibration corrects; 0: no limit known.
     long double maxClock = 0;
     // The AD9834's FSELECT pin on D3 follows the register on the output.
     bool selectPin = false;

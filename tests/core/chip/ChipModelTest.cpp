@@ -87,7 +87,8 @@ struct LimitCase {
 
 class ChipClockLimit : public testing::TestWithParam<LimitCase> {};
 
-// The data sheets' highest clocks, the AD9851's multiplier included.
+// The data sheets' highest clocks, the AD9851's multiplier included, and a calibration's
+// thousandth above them.
 TEST_P(ChipClockLimit, RefusesAClockAboveTheDataSheetsMaximum)
 {
     const LimitCase &c = GetParam();
@@ -102,16 +103,17 @@ INSTANTIATE_TEST_SUITE_P(
     Limits, ChipClockLimit,
     testing::Values(
         LimitCase{"Ad9850At125Mhz", ChipModel::AD9850, 125000, tDivMul::Divide, 1, true},
-        LimitCase{"Ad9850Above", ChipModel::AD9850, 125001, tDivMul::Divide, 1, false},
+        LimitCase{"Ad9850Calibrated", ChipModel::AD9850, 125012.5L, tDivMul::Divide, 1, true},
+        LimitCase{"Ad9850Above", ChipModel::AD9850, 125200, tDivMul::Divide, 1, false},
         LimitCase{"Ad9851At30MhzTimesSix", ChipModel::AD9851, 30000, tDivMul::Multiply, 6, true},
         LimitCase{"Ad9851At31MhzTimesSix", ChipModel::AD9851, 31000, tDivMul::Multiply, 6, false},
         LimitCase{"Ad9851At180MhzAlone", ChipModel::AD9851, 180000, tDivMul::Divide, 1, true},
         LimitCase{"Ad9833At25Mhz", ChipModel::AD9833, 25000, tDivMul::Divide, 1, true},
-        LimitCase{"Ad9833Above", ChipModel::AD9833, 25000.001L, tDivMul::Divide, 1, false},
+        LimitCase{"Ad9833Above", ChipModel::AD9833, 25030, tDivMul::Divide, 1, false},
         LimitCase{"Ad9837At16Mhz", ChipModel::AD9837, 16000, tDivMul::Divide, 1, true},
         LimitCase{"Ad9837At25Mhz", ChipModel::AD9837, 25000, tDivMul::Divide, 1, false},
         LimitCase{"Ad9834At75Mhz", ChipModel::AD9834, 75000, tDivMul::Divide, 1, true},
-        LimitCase{"Ad9834Above", ChipModel::AD9834, 75001, tDivMul::Divide, 1, false},
+        LimitCase{"Ad9834Above", ChipModel::AD9834, 75100, tDivMul::Divide, 1, false},
         LimitCase{"Ad9838At25Mhz", ChipModel::AD9838, 25000, tDivMul::Divide, 1, false},
         LimitCase{"ClassicAnyClock", ChipModel::Classic, 900000, tDivMul::Multiply, 128, true}),
     [](const testing::TestParamInfo<LimitCase> &info) { return std::string(info.param.name); });
