@@ -2,9 +2,15 @@
 #include "DecodedChip.h"
 #include "QtPrinters.h"
 #include "RecordingPort.h"
+#include "Si5351Decoded.h"
 #include "core/chip/DdsChip.h"
+#include "core/ports/LptPorts.h"
+
+#include <QObject>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 // Each model's loads held against a chip that decodes the port bytes as that model takes
 // them. The expected words are worked out by hand: round(f x 2^bits / clock).
@@ -410,6 +416,43 @@ TEST(ModelLoads, ReturnToTheClassicChipLoadsBothRegisters)
     ASSERT_EQ(loads.size(), 2);
     EXPECT_EQ(loads[0], (LatchedLoad{1, Ad9850Word3703, 32}));
     EXPECT_EQ(loads[1], (LatchedLoad{0, Ad9850Word3750, 32}));
+}
+
+} // namespace
+
+namespace {
+
+// A plan whose band edge comes out a hair below the Si5351's 8 kHz (chip = 5 x (10700 - dial)
+// at the top of the dial): within rounding of its range it loads, and what the chip cannot
+// make is told once however often it is asked for.
+TEST(ModelLoads, TheSi5351LoadsAPlansEdgeAndTellsARefusalOnce)
+{
+    LptPorts ports([](const QString &) { return openPortDevice(QStringLiteral("sim")); });
+    TDdsChip chip(QLatin1Char(','), &ports);
+    QStringList told;
+    QObject::connect(&chip, &TDdsChip::loadRefused, [&told](const QString &why) { told << why; });
+    chip.SetLptPort(1);
+    ChipConfiguration configuration = ChipConfiguration::clocked(ChipModel::SI5351, 25000);
+    configuration.plans.freq1 = {-1, 10700, 5};
+    ASSERT_TRUE(chip.configure(configuration));
+    TuningState top = chip.tuning();
+    top.frequency1 = chip.GetHardwareMax();
+    chip.tune(top, {true, false, 1});
+    EXPECT_TRUE(chip.inStep());
+    EXPECT_TRUE(told.isEmpty()) << told.join('|').toStdString();
+    const Si5351Decoded decoded(ports.simulation(1)->clockRegisters(), 25e6L);
+    EXPECT_LE(std::fabs(decoded.outputs[0].frequency - 8000), 0.01L);
+
+    // A crystal the chip does not take: told once, nothing loaded, until one it takes.
+    configuration.quartz = 9000;
+    ASSERT_TRUE(chip.configure(configuration, chip.tuning()));
+    chip.tune(chip.tuning(), {true, true, 1});
+    EXPECT_EQ(told.size(), 1);
+    EXPECT_FALSE(chip.inStep());
+    configuration.quartz = 25000;
+    ASSERT_TRUE(chip.configure(configuration, chip.tuning()));
+    EXPECT_TRUE(chip.inStep());
+    EXPECT_EQ(told.size(), 1);
 }
 
 } // namespace
