@@ -116,6 +116,13 @@ void Si5351WindowTest::firstStartPutsFreq1OnClk0AndFreq0OnClk1()
     QCOMPARE(chip.outputs[1].pll, 'B');
     QCOMPARE(chip.loadPf, loadPf);
     QVERIFY(f.lptBytes[1].isEmpty());
+    // One setup with the dial's frequencies, the outputs off until its end: never 8 kHz or the
+    // band's bottom on the way, nor a second set of PLLs.
+    const QStringList writes = writesSince(bus, 0);
+    QCOMPARE(writes.front(), QString("writeByte 3"));
+    QCOMPARE(writes.back(), QString("writeByte 3"));
+    QCOMPARE(writes.count("writeByte 177"), 1);
+    QCOMPARE(writes.filter(QRegularExpression("^writeBlock 26 ")).size(), 1);
 
     f.stop();
     const QByteArray file = f.readFile(".INI");

@@ -32,6 +32,7 @@ private slots:
     void typedBandIsAppliedNarrowedOrRefused();
     void refusedBoxStaysRedUntilTheBoxAppliesABand();
     void leavingTheBoxAppliesOnlyABandTypedThere();
+    void aBandThatWouldMoveTheTransmitterEndsTheTransmitFirst();
     void sliderTunesWholeStepsAndTheThumbStays_data();
     void sliderTunesWholeStepsAndTheThumbStays();
     void badStepTextWhileSlidingIsReportedAndTheStepBecomesSmallest();
@@ -506,6 +507,21 @@ void BandControlTest::focusedSliderShowsAMark()
     QVERIFY(slider()->grab().toImage() != unfocused);
     QTest::keyClick(slider(), Qt::Key_Backtab);
     QCOMPARE(slider()->grab().toImage(), unfocused);
+}
+
+// While transmitting, a band that would clamp Freq0, the keyed output, onto another band ends
+// the transmit first; one that holds Freq0 leaves it keyed.
+void BandControlTest::aBandThatWouldMoveTheTransmitterEndsTheTransmitFirst()
+{
+    QVERIFY(f->chip().setTransmitting(true));
+    typeBand("3700-3800");
+    QVERIFY(f->chip().transmitting());
+    QCOMPARE(f->chip().Frequency0(), 3750.0L);
+
+    typeBand("6001-6900");
+    QVERIFY(!f->chip().transmitting());
+    QCOMPARE(f->chip().GetUserMin(), 6001.0L);
+    QCOMPARE(f->chip().Frequency0(), 6001.0L);
 }
 
 QTEST_MAIN(BandControlTest)
