@@ -56,6 +56,7 @@ private slots:
     void losingTheClientThatSwitchedTransmitOnReturnsToReceive_data();
     void losingTheClientThatSwitchedTransmitOnReturnsToReceive();
     void theRealRigctlClientTransmitsOnlyWhileConnected();
+    void aClientToldSplitIsOffTransmitsWhereTheUserTuned();
 
 private:
     static quint16 freePort()
@@ -444,6 +445,26 @@ void RemoteControlTest::theRealRigctlClientTransmitsOnlyWhileConnected()
     QCOMPARE(client.exitCode(), 0);
     QCOMPARE(client.readAllStandardOutput(), QByteArray("1\n"));
     QTRY_COMPARE_WITH_TIMEOUT(switches, (QList<bool>{true, false}), 2000);
+}
+
+// WSJT-X with split None and PTT by CAT: it reads f and s, and its T 1 transmits on the
+// frequency it read, though the user typed a new Freq1 into the window after its F.
+void RemoteControlTest::aClientToldSplitIsOffTransmitsWhereTheUserTuned()
+{
+    startEnabled();
+    f->showActive();
+    QTcpSocket wsjtx;
+    QCOMPARE(ask(wsjtx, "S 0 VFOA\nF 14074000\n", 2), QByteArray("RPRT 0\nRPRT 0\n"));
+    auto *freq1 = f->find<TEnterEdit>("Freq1");
+    freq1->setFocus();
+    freq1->selectAll();
+    QTest::keyClicks(freq1, "14076.5");
+    QTest::keyClick(freq1, Qt::Key_Return);
+    QCOMPARE(f->chip().Frequency0(), 14074.0L);
+    QCOMPARE(ask(wsjtx, "f\ns\nT 1\n", 4), QByteArray("14076500\n0\nVFOA\nRPRT 0\n"));
+    QVERIFY(f->chip().transmitting());
+    QCOMPARE(f->chip().Frequency0(), 14076.5L);
+    QCOMPARE(f->decoded().reg(0).word, 0x41850ba8u); // 14076.5 kHz at 55 MHz
 }
 
 QTEST_MAIN(RemoteControlTest)
