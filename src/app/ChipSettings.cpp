@@ -10,7 +10,6 @@
 #include "core/tuning/NumberConverter.h"
 #include "core/tuning/NumberText.h"
 #include "gui/chip/ConfigurePage.h"
-#include "gui/tuning/FrequencyEntry.h"
 
 #include <QCoreApplication>
 
@@ -32,11 +31,7 @@ void ChipSettings::read(const IniFile &ini)
     // Before any load: a keying line on D5 or D6 would stand high, keying the transmitter,
     // through the first loads.
     readTransmitSwitching(ini);
-    const ChipModel model = storedModel(ini);
-    if (model == ChipModel::Classic)
-        readClassic(ini);
-    else
-        readModel(ini, model);
+    readChip(ini, storedModel(ini));
     tellUncarriedKeyingLine();
 }
 
@@ -111,66 +106,37 @@ qint32 ChipSettings::storedInteger(const IniFile &ini, const TextSetting &settin
     return value;
 }
 
-void ChipSettings::readClassic(const IniFile &ini)
-{
-    // Before the clock, whose loads go nowhere near a clock chip, but kept for one.
-    m_chip.setCrystalLoad(ini.read(Settings::CrystalLoad));
-    m_chip.SetQuartz(storedDecimal(ini, Settings::Quartz));
-    m_chip.SetDivider(storedInteger(ini, Settings::Divider));
-    m_chip.SetBits(storedInteger(ini, Settings::Bits));
-
-    const qint32 divMul = storedInteger(ini, Settings::DivMul);
-    m_configure.showDivMul(divMul);
-    if (divMul == 0)
-        m_chip.SetDivMul(tDivMul::Divide);
-    else if (divMul == 1)
-        m_chip.SetDivMul(tDivMul::Multiply);
-
-    // Plans the chip refuses (edited by hand to reach no dial frequency) stay the defaults.
-    m_chip.setPlans(storedPlans(ini));
-
-    // After the clock settings and plans, each of which resets the band to the hardware range.
-    const long double userMin = storedDecimal(ini, Settings::UserMin);
-    const long double userMax = storedDecimal(ini, Settings::UserMax);
-    m_chip.SetUserLimits(userMin, userMax);
-    m_entry.TuneFreq1(storedDecimal(ini, Settings::Freq1));
-    m_entry.TuneFreq0(storedDecimal(ini, Settings::Freq0));
-}
-
-// A divider the model cannot make becomes the quartz itself; a crystal or clock the model does
-// not take is kept, and the chip loads nothing until the page gets one it takes. The model
-// starts once, on its final frequencies.
-void ChipSettings::readModel(const IniFile &ini, ChipModel model)
+// A divider the model cannot make is told and becomes the quartz itself; a crystal or clock the
+// model does not take is kept, and the chip tells it and loads nothing until the page gets one
+// it takes. The chip starts once, on its final frequencies; the classic chip takes its values
+// one after another, as it always has.
+void ChipSettings::readChip(const IniFile &ini, ChipModel model)
 {
     ChipConfiguration configuration;
     configuration.model = model;
     configuration.crystalLoad = ini.read(Settings::CrystalLoad);
     configuration.quartz = storedDecimal(ini, Settings::Quartz);
-    configuration.divider = std::clamp(storedInteger(ini, Settings::Divider), TDdsChip::MinDivider,
-                                       TDdsChip::MaxDivider);
+    configuration.divider = storedInteger(ini, Settings::Divider);
     configuration.bits = storedInteger(ini, Settings::Bits);
+    // A mode other than 0 or 1 selects neither and leaves the chip's as it is.
     const qint32 divMulIndex = storedInteger(ini, Settings::DivMul);
     m_configure.showDivMul(divMulIndex);
-    configuration.divMul = divMulIndex == 1 ? tDivMul::Multiply : tDivMul::Divide;
-    if (const QString refusal = clockRefusal(model, configuration.divMul, configuration.divider);
-        !refusal.isEmpty()) {
-        m_dialogs.showError(refusal);
-        configuration.divMul = tDivMul::Divide;
-        configuration.divider = 1;
-    }
-    // A crystal or clock the model does not take is told by the chip, which then loads nothing.
+    configuration.divMul = divMulIndex == 0   ? tDivMul::Divide
+                           : divMulIndex == 1 ? tDivMul::Multiply
+                                              : m_chip.DivMul();
     configuration.plans = storedPlans(ini);
-    const auto [chipMin, chipMax] = configuration.chipRange();
-    // Plans the chip refuses stay the defaults, as for the classic chip.
-    if (!configuration.plans.refusal(chipMin, chipMax).isEmpty())
-        configuration.plans = FrequencyPlans();
+    if (const QString refusal = clockRefusal(
+            model, configuration.divMul,
+            std::clamp(configuration.divider, TDdsChip::MinDivider, TDdsChip::MaxDivider));
+        !refusal.isEmpty())
+        m_dialogs.showError(refusal);
 
     TuningState tuning;
     tuning.userMin = storedDecimal(ini, Settings::UserMin);
     tuning.userMax = storedDecimal(ini, Settings::UserMax);
     tuning.frequency1 = storedDecimal(ini, Settings::Freq1);
     tuning.frequency0 = storedDecimal(ini, Settings::Freq0);
-    m_chip.configure(configuration, tuning);
+    m_chip.applyConfiguration(configuration.withFallbacks(), TDdsChip::ClockOrder::AtStart, tuning);
 }
 
 // Each value that is no number or out of its range reads as its default, without a message.

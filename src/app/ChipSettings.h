@@ -11,9 +11,7 @@
 
 class ConfigurePage;
 class Dialogs;
-class FrequencyEntry;
 class IniFile;
-class NumberConverter;
 class TDdsChip;
 class TransmitBound;
 
@@ -23,10 +21,8 @@ class TransmitBound;
 // and written back as the user wrote it while the value read stays.
 class ChipSettings {
 public:
-    ChipSettings(TDdsChip &chip, const NumberConverter &numbers, ConfigurePage &configure,
-                 FrequencyEntry &entry, Dialogs &dialogs, TransmitBound &bound)
-        : m_chip(chip), m_numbers(numbers), m_configure(configure), m_entry(entry),
-          m_dialogs(dialogs), m_bound(bound)
+    ChipSettings(TDdsChip &chip, ConfigurePage &configure, Dialogs &dialogs, TransmitBound &bound)
+        : m_chip(chip), m_configure(configure), m_dialogs(dialogs), m_bound(bound)
     {}
 
     void read(const IniFile &ini);
@@ -34,10 +30,7 @@ public:
 
 private:
     ChipModel storedModel(const IniFile &ini);
-    // The classic chip takes its settings one value after another, as it always has.
-    void readClassic(const IniFile &ini);
-    // Every other model takes them as one change.
-    void readModel(const IniFile &ini, ChipModel model);
+    void readChip(const IniFile &ini, ChipModel model);
     long double storedDecimal(const IniFile &ini, const TextSetting &setting);
     qint32 storedInteger(const IniFile &ini, const TextSetting &setting);
     FrequencyPlans storedPlans(const IniFile &ini) const;
@@ -54,9 +47,7 @@ private:
     };
 
     TDdsChip &m_chip;
-    const NumberConverter &m_numbers;
     ConfigurePage &m_configure;
-    FrequencyEntry &m_entry;
     Dialogs &m_dialogs;
     TransmitBound &m_bound;
     QHash<QString, Kept> m_kept; // by key

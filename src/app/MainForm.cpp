@@ -90,8 +90,8 @@ TMainForm::TMainForm(const MainFormContext &context, QWidget *parent)
     connect(m_remote, &RemoteControl::StopSweep, m_sweep, &SweepControl::StopSweep);
     m_transmitBound = new TransmitBound(*m_chip, m_dialogs, this);
     connect(m_chip, &TDdsChip::transmittingChanged, m_ddsPage, &DdsControlPage::showTransmitting);
-    m_chipSettings = std::make_unique<ChipSettings>(*m_chip, m_numbers, *m_configurePage, *m_entry,
-                                                    m_dialogs, *m_transmitBound);
+    m_chipSettings =
+        std::make_unique<ChipSettings>(*m_chip, *m_configurePage, m_dialogs, *m_transmitBound);
     buildPopupMenu();
     m_frameSettings = std::make_unique<FrameSettings>(*this, *m_chip, *m_context.ports,
                                                       *m_configurePage, *m_showHintsEntry);

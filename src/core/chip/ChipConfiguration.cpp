@@ -50,6 +50,19 @@ QString ChipConfiguration::refusal() const
     return plans.refusal(chipMin, chipMax);
 }
 
+ChipConfiguration ChipConfiguration::withFallbacks() const
+{
+    ChipConfiguration fallen = *this;
+    if (!clockRefusal(model, divMul, std::clamp(divider, MinDivider, MaxDivider)).isEmpty()) {
+        fallen.divMul = tDivMul::Divide;
+        fallen.divider = 1;
+    }
+    const auto [chipMin, chipMax] = fallen.chipRange();
+    if (!plans.refusal(chipMin, chipMax).isEmpty())
+        fallen.plans = FrequencyPlans();
+    return fallen;
+}
+
 QString ChipConfiguration::loadRefusal() const
 {
     if (QString why = quartzRefusal(model, held().quartz); !why.isEmpty())

@@ -52,6 +52,10 @@ struct ChipConfiguration {
     // The part of a refusal that a chip may hold all the same, loading nothing until it is
     // corrected: a crystal or clock out of the model's range, as a settings file may have it.
     QString loadRefusal() const;
+    // What a stored configuration becomes where the chip would refuse it: a divider or
+    // multiplier the model cannot make is the quartz itself, plans that reach no dial
+    // frequency are the default ones.
+    ChipConfiguration withFallbacks() const;
 
     bool operator==(const ChipConfiguration &) const = default;
 };

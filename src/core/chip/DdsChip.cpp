@@ -231,6 +231,33 @@ bool TDdsChip::configure(const ChipConfiguration &configuration, std::optional<T
     return true;
 }
 
+bool TDdsChip::applyConfiguration(const ChipConfiguration &configuration, ClockOrder order,
+                                  std::optional<TuningState> tuning)
+{
+    const bool classic = configuration.model == ChipModel::Classic &&
+                         m_config.model == ChipModel::Classic && configuration.plans.isDefault() &&
+                         m_config.plans.isDefault();
+    if (!classic)
+        return configure(configuration, tuning);
+    m_config.crystalLoad = configuration.held().crystalLoad;
+    SetQuartz(configuration.quartz);
+    if (order == ClockOrder::AtStart) {
+        SetDivider(configuration.divider);
+        SetBits(configuration.bits);
+        SetDivMul(configuration.divMul);
+    } else {
+        SetBits(configuration.bits);
+        SetDivMul(configuration.divMul);
+        SetDivider(configuration.divider);
+    }
+    if (tuning) {
+        SetUserLimits(tuning->userMin, tuning->userMax);
+        SetFrequency1(tuning->frequency1);
+        SetFrequency0(tuning->frequency0);
+    }
+    return true;
+}
+
 void TDdsChip::setCrystalLoad(int pf)
 {
     if (pf == m_config.crystalLoad || !Si5351Setup::validLoadCapacitance(pf))

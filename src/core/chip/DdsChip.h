@@ -83,6 +83,16 @@ public:
     // range is taken, and nothing loads until it is corrected (loadRefused tells why).
     bool configure(const ChipConfiguration &configuration,
                    std::optional<TuningState> tuning = std::nullopt);
+    // The order in which the classic chip takes its clock values one after another: at the
+    // start quartz, divider, bits and then the mode; from the Configure page quartz, bits, the
+    // mode and then the divider.
+    enum class ClockOrder { AtStart, FromThePage };
+    // A configuration the one way there is: the classic chip without plans, before as after,
+    // takes it one value after another in `order`, each value loading as its setters always
+    // have, and then `tuning` with SetUserLimits and both frequencies; every other chip takes it
+    // as one change with configure(). False, and nothing changes, when configure() refuses.
+    bool applyConfiguration(const ChipConfiguration &configuration, ClockOrder order,
+                            std::optional<TuningState> tuning = std::nullopt);
     const ChipConfiguration &configuration() const { return m_config; }
     ChipModel model() const { return m_config.model; }
     const FrequencyPlans &plans() const { return m_config.plans; }

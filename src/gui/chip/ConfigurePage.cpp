@@ -356,17 +356,7 @@ void ConfigurePage::ButConfigNowClick()
         return;
     }
     m_chip.setKeyingBit(m_keyingChoice->currentData().toInt());
-    const ChipConfiguration &c = *configuration;
-    if (c.model == ChipModel::Classic && m_chip.model() == ChipModel::Classic &&
-        c.plans.isDefault() && m_chip.plans().isDefault()) {
-        // One setter after another, each loading the chip, as the page always did.
-        m_chip.SetQuartz(c.quartz);
-        m_chip.SetBits(c.bits);
-        m_chip.SetDivMul(c.divMul);
-        m_chip.SetDivider(c.divider);
-    } else {
-        m_chip.configure(c);
-    }
+    m_chip.applyConfiguration(*configuration, TDdsChip::ClockOrder::FromThePage);
     showPlans(); // as applied, also where the typed text differs in form only
     takeSnapshot();
 }
