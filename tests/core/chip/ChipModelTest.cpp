@@ -118,4 +118,29 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"ClassicAnyClock", ChipModel::Classic, 900000, tDivMul::Multiply, 128, true}),
     [](const testing::TestParamInfo<LimitCase> &info) { return std::string(info.param.name); });
 
+// What a stored configuration falls back to where the chip would refuse it.
+TEST(ChipConfigurationFallbacks, TakeTheQuartzItselfAndTheDefaultPlansWhereTheChipRefuses)
+{
+    ChipConfiguration divided =
+        ChipConfiguration::clocked(ChipModel::AD9850, 125000, tDivMul::Divide, 2);
+    EXPECT_EQ(divided.withFallbacks().divider, 1);
+    EXPECT_EQ(divided.withFallbacks().divMul, tDivMul::Divide);
+
+    ChipConfiguration timesFive =
+        ChipConfiguration::clocked(ChipModel::AD9851, 30000, tDivMul::Multiply, 5);
+    EXPECT_EQ(timesFive.withFallbacks().divider, 1);
+    EXPECT_EQ(timesFive.withFallbacks().divMul, tDivMul::Divide);
+    ChipConfiguration timesSix = timesFive;
+    timesSix.divider = 6;
+    EXPECT_EQ(timesSix.withFallbacks(), timesSix);
+
+    // An IF of 9 MHz against a 1 MHz clock reaches no dial frequency at all.
+    ChipConfiguration planned = ChipConfiguration::clocked(ChipModel::Classic, 1000);
+    planned.plans.freq1 = {-1, 9000, 1};
+    EXPECT_EQ(planned.withFallbacks().plans, FrequencyPlans());
+    EXPECT_EQ(planned.withFallbacks().quartz, 1000);
+    planned.plans.freq1 = {1, 100, 1};
+    EXPECT_EQ(planned.withFallbacks(), planned);
+}
+
 } // namespace
