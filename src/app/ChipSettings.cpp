@@ -15,17 +15,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// Whether the file has the key at all, whatever its value.
-template <typename Setting> bool stored(const IniFile &ini, const Setting &setting)
-{
-    const QString absent(QChar(0));
-    return ini.readString(setting.section, setting.key, absent) != absent;
-}
-
-} // namespace
-
 void ChipSettings::read(const IniFile &ini)
 {
     // Before any load: a keying line on D5 or D6 would stand high, keying the transmitter,
@@ -157,8 +146,7 @@ void ChipSettings::writeKept(IniFile &ini, const TextSetting &setting, const QSt
 
 void ChipSettings::write(IniFile &ini) const
 {
-    if (m_chip.model() != ChipModel::Classic || stored(ini, Settings::Model))
-        writeKept(ini, Settings::Model, chipModelRow(m_chip.model()).settingValue);
+    writeKept(ini, Settings::Model, chipModelRow(m_chip.model()).settingValue);
     writeKept(ini, Settings::Quartz, m_chip.FreqToStr(m_chip.Quartz()));
     writeKept(ini, Settings::Divider, QString::number(m_chip.Divider()));
     writeKept(ini, Settings::DivMul, QString::number(m_chip.DivMul() == tDivMul::Divide ? 0 : 1));
@@ -167,34 +155,25 @@ void ChipSettings::write(IniFile &ini) const
     writeKept(ini, Settings::Freq0, m_chip.FreqToStr(m_chip.Frequency0()));
     writeKept(ini, Settings::UserMin, m_chip.FreqToStr(m_chip.GetUserMin()));
     writeKept(ini, Settings::UserMax, m_chip.FreqToStr(m_chip.GetUserMax()));
-    if (m_chip.crystalLoad() != Settings::CrystalLoad.defaultValue ||
-        stored(ini, Settings::CrystalLoad))
-        ini.write(Settings::CrystalLoad, m_chip.crystalLoad());
+    ini.write(Settings::CrystalLoad, m_chip.crystalLoad());
     writePlans(ini);
     writeTransmitSwitching(ini);
 }
 
-// Only once a plan differs from the default, so that a file of a station without plans stays
-// as it was; from then on kept up to date, also when the plans return to the defaults.
 void ChipSettings::writePlans(IniFile &ini) const
 {
-    if (m_chip.plans().isDefault() && !ini.hasSection(Settings::Plan))
-        return;
+    QList<std::pair<TextSetting, QString>> rows;
     for (int index : {0, 1}) {
         const FrequencyPlan &plan = m_chip.plans().of(index == 0 ? 1 : 0);
-        ini.write(Settings::PlanSign[index], QString::number(plan.sign));
-        ini.write(Settings::PlanOffset[index], m_chip.FreqToStr(plan.offset));
-        ini.write(Settings::PlanMultiplier[index], QString::number(plan.multiplier));
+        rows.append({Settings::PlanSign[index], QString::number(plan.sign)});
+        rows.append({Settings::PlanOffset[index], m_chip.FreqToStr(plan.offset)});
+        rows.append({Settings::PlanMultiplier[index], QString::number(plan.multiplier)});
     }
+    ini.writeSection(rows, m_chip.plans().isDefault());
 }
 
-// As the plans: only once a value differs from the default, then kept up to date.
 void ChipSettings::writeTransmitSwitching(IniFile &ini) const
 {
-    if (m_chip.keyingBit() == Settings::KeyingBit.defaultValue &&
-        m_bound.minutes() == Settings::TransmitMinutes.defaultValue &&
-        !ini.hasSection(Settings::Ptt))
-        return;
-    ini.write(Settings::KeyingBit, m_chip.keyingBit());
-    ini.write(Settings::TransmitMinutes, m_bound.minutes());
+    ini.writeSection({{Settings::KeyingBit, m_chip.keyingBit()},
+                      {Settings::TransmitMinutes, m_bound.minutes()}});
 }

@@ -21,6 +21,5 @@ void readLanguage(const IniFile &ini, PreferencesPage &page)
 
 void writeLanguage(IniFile &ini, const PreferencesPage &page)
 {
-    if (page.language() != SystemLanguage || ini.has(Settings::Language))
-        ini.write(Settings::Language, page.language());
+    ini.write(Settings::Language, page.language());
 }

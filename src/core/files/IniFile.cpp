@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace {
 
 bool sameName(const QString &a, const QString &b)
@@ -191,6 +193,25 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
 void IniFile::writeInteger(const QString &section, const QString &key, int value)
 {
     writeString(section, key, QString::number(value));
+}
+
+void IniFile::writeSection(const QList<std::pair<IntegerSetting, int>> &rows)
+{
+    const bool defaults = std::all_of(rows.cbegin(), rows.cend(), [](const auto &row) {
+        return row.second == row.first.defaultValue;
+    });
+    if (rows.isEmpty() || !takes(rows.front().first, defaults))
+        return;
+    for (const auto &[setting, value] : rows)
+        writeInteger(setting.section, setting.key, value);
+}
+
+void IniFile::writeSection(const QList<std::pair<TextSetting, QString>> &rows, bool defaults)
+{
+    if (rows.isEmpty() || !takes(rows.front().first, defaults))
+        return;
+    for (const auto &[setting, value] : rows)
+        writeString(setting.section, setting.key, value);
 }
 
 void IniFile::writeBool(const QString &section, const QString &key, bool value)

@@ -61,18 +61,27 @@ public:
     {
         return readBool(setting.section, setting.key, setting.defaultValue);
     }
+    // A write goes into the file by the row's rule (Written).
     void write(const TextSetting &setting, const QString &value)
     {
-        writeString(setting.section, setting.key, value);
+        if (takes(setting, value == setting.defaultValue))
+            writeString(setting.section, setting.key, value);
     }
     void write(const IntegerSetting &setting, int value)
     {
-        writeInteger(setting.section, setting.key, value);
+        if (takes(setting, value == setting.defaultValue))
+            writeInteger(setting.section, setting.key, value);
     }
     void write(const BooleanSetting &setting, bool value)
     {
-        writeBool(setting.section, setting.key, value);
+        if (takes(setting, value == setting.defaultValue))
+            writeBool(setting.section, setting.key, value);
     }
+    // The rows of one section written with it as a whole (Written::WithSection), in this
+    // order. Whether they are the defaults their owner tells when it knows them by value: a
+    // frequency text says the same with either decimal mark.
+    void writeSection(const QList<std::pair<IntegerSetting, int>> &rows);
+    void writeSection(const QList<std::pair<TextSetting, QString>> &rows, bool defaults);
 
     // Replaces the file atomically; false with the reason in error when that fails.
     bool save(QString *error = nullptr) const;
@@ -80,6 +89,19 @@ public:
     QByteArray contents() const;
 
 private:
+    template <typename Value> bool takes(const Setting<Value> &setting, bool isDefault) const
+    {
+        switch (setting.written) {
+        case Written::Always:
+            return true;
+        case Written::OnceChanged:
+            return !isDefault || has(setting);
+        case Written::WithSection:
+            return !isDefault || hasSection(setting.section);
+        }
+        return true;
+    }
+
     struct Line {
         QByteArray raw;
         QString section; // set on a section header

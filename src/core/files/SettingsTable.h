@@ -6,11 +6,24 @@
 // One setting of the settings file: its section, its key as the program writes it, and what a
 // missing key or a value that cannot be read gives. Section and key names compare without
 // regard to case, so a key written by hand as "lptport" or "FREQ1" is the same setting. The
-// value's type tells how the file holds it.
+// value's type tells how the file holds it, and its rule when a write goes into the file.
+//
+// A row that is not always written keeps a file of a station that never changed it as it was;
+// once the file has it, it is kept up to date, also when the value returns to its default.
+enum class Written {
+    Always,
+    // Once the value differs from the default or the file has the key.
+    OnceChanged,
+    // With the other rows of its section, all together: once one of them differs from its
+    // default or the file has the section.
+    WithSection,
+};
+
 template <typename Value> struct Setting {
     QLatin1String section;
     QLatin1String key;
     Value defaultValue;
+    Written written = Written::Always;
 };
 
 // A text as it stands, cut to 255 characters. The chip's values and the plans are number
@@ -40,13 +53,15 @@ inline constexpr QLatin1String Preferences("PREFERENCES");
 inline constexpr QLatin1String Port("PORT");
 inline constexpr QLatin1String Remote("REMOTE");
 
-constexpr TextSetting text(QLatin1String section, const char *key, const char *defaultValue = "")
+constexpr TextSetting text(QLatin1String section, const char *key, const char *defaultValue = "",
+                           Written written = Written::Always)
 {
-    return {section, QLatin1String(key), QLatin1String(defaultValue)};
+    return {section, QLatin1String(key), QLatin1String(defaultValue), written};
 }
-constexpr IntegerSetting integer(QLatin1String section, const char *key, qint16 defaultValue)
+constexpr IntegerSetting integer(QLatin1String section, const char *key, qint16 defaultValue,
+                                 Written written = Written::Always)
 {
-    return {section, QLatin1String(key), defaultValue};
+    return {section, QLatin1String(key), defaultValue, written};
 }
 constexpr BooleanSetting boolean(QLatin1String section, const char *key, bool defaultValue)
 {
@@ -77,10 +92,8 @@ inline constexpr IntegerSetting StepBoxIndex = integer(Quilmo, "StepBoxIndex", 3
 // The step box's text beside an index of -1 (a typed step), and only there.
 inline constexpr TextSetting StepBoxText = text(Quilmo, "StepBoxText");
 
-// The chip model (ChipModel's setting values); missing or empty for the classic chip, and only
-// written for another model or once the file has it, so that a file of a classic station
-// stays as it was.
-inline constexpr TextSetting Model = text(Chip, "Model");
+// The chip model (ChipModel's setting values); missing or empty for the classic chip.
+inline constexpr TextSetting Model = text(Chip, "Model", "", Written::OnceChanged);
 // The clock configuration (divmul: 0 divides, 1 multiplies), the frequencies and the band.
 inline constexpr TextSetting Quartz = text(Chip, "Quartz", "55000,000");
 inline constexpr TextSetting Divider = text(Chip, "Divider", "1");
@@ -90,22 +103,26 @@ inline constexpr TextSetting Freq1 = text(Chip, "Freq1", "3703,000");
 inline constexpr TextSetting Freq0 = text(Chip, "Freq0", "3750,000");
 inline constexpr TextSetting UserMin = text(Chip, "UserMin", "3500,000");
 inline constexpr TextSetting UserMax = text(Chip, "UserMax", "4000,000");
-// The load capacitance in pF (6, 8 or 10) that a clock chip's crystal wants; written only once
-// it differs from the default, a bad value reads as the default.
-inline constexpr IntegerSetting CrystalLoad = integer(Chip, "CrystalLoad", 10);
+// The load capacitance in pF (6, 8 or 10) that a clock chip's crystal wants; a bad value reads
+// as the default.
+inline constexpr IntegerSetting CrystalLoad =
+    integer(Chip, "CrystalLoad", 10, Written::OnceChanged);
 
-// The frequency plans, by register: [0] for Freq1, [1] for Freq0. Written only once a plan
-// differs from the default; a missing or bad value gives the default plan's (FrequencyPlan).
-inline constexpr TextSetting PlanSign[] = {text(Plan, "Sign1"), text(Plan, "Sign0")};
-inline constexpr TextSetting PlanOffset[] = {text(Plan, "Offset1"), text(Plan, "Offset0")};
-inline constexpr TextSetting PlanMultiplier[] = {text(Plan, "Multiplier1"),
-                                                 text(Plan, "Multiplier0")};
+// The frequency plans, by register: [0] for Freq1, [1] for Freq0. A missing or bad value gives
+// the default plan's (FrequencyPlan), which the plans' owner knows by value.
+inline constexpr TextSetting PlanSign[] = {text(Plan, "Sign1", "", Written::WithSection),
+                                           text(Plan, "Sign0", "", Written::WithSection)};
+inline constexpr TextSetting PlanOffset[] = {text(Plan, "Offset1", "", Written::WithSection),
+                                             text(Plan, "Offset0", "", Written::WithSection)};
+inline constexpr TextSetting PlanMultiplier[] = {
+    text(Plan, "Multiplier1", "", Written::WithSection),
+    text(Plan, "Multiplier0", "", Written::WithSection)};
 
 // Transmit switching: the data bit (4 to 7) that keys the transmitter, 0 for none; and the
-// minutes after which a transmit returns to receive (1 to 120). Written only once either
-// differs from the default; a bad value reads as the default.
-inline constexpr IntegerSetting KeyingBit = integer(Ptt, "KeyingBit", 0);
-inline constexpr IntegerSetting TransmitMinutes = integer(Ptt, "Minutes", 10);
+// minutes after which a transmit returns to receive (1 to 120). A bad value reads as the
+// default.
+inline constexpr IntegerSetting KeyingBit = integer(Ptt, "KeyingBit", 0, Written::WithSection);
+inline constexpr IntegerSetting TransmitMinutes = integer(Ptt, "Minutes", 10, Written::WithSection);
 
 // The delays of the sweep in ms, by step size from the smallest.
 inline constexpr TextSetting Time[] = {
@@ -117,9 +134,8 @@ inline constexpr IntegerSetting SteppingMode = integer(Preferences, "SteppingMod
 // Whether tool tips show.
 inline constexpr BooleanSetting ShowHint = boolean(Quilmo, "showhint", true);
 // The language of the texts and the help (a code of core/language's table), or "system" for the
-// system's. Written only once the user chose one or the file has it, so that a file stays as it
-// was until then.
-inline constexpr TextSetting Language = text(Quilmo, "Language", "system");
+// system's.
+inline constexpr TextSetting Language = text(Quilmo, "Language", "system", Written::OnceChanged);
 
 // The devices behind LPT1 and LPT2.
 inline constexpr TextSetting LptDevice[] = {text(Port, "LPT1", "/dev/parport0"),

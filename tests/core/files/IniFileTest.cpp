@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 IniFile fromText(const QByteArray &text)
@@ -94,6 +96,60 @@ TEST(IniFile, RowsOfTheSettingsTableReadTheirDefaultWhereTheFileHasNoValue)
     EXPECT_EQ(ini.contents(), "[chip]\nQUARTZ=30000,000\n[quilmo]\nlptport=1\n\n"
                               "[DATABASE]\nVisible=1\n");
 }
+
+// A row not always written leaves a file that never had it as it was, and keeps it up to date
+// once it has it.
+struct WrittenCase {
+    const char *name;
+    const char *before;
+    std::function<void(IniFile &)> write;
+    const char *after;
+};
+
+const auto writeDefaultPtt = [](IniFile &ini) {
+    ini.writeSection({{Settings::KeyingBit, 0}, {Settings::TransmitMinutes, 10}});
+};
+const auto writeDefaultPlan = [](IniFile &ini) {
+    ini.writeSection({{Settings::PlanSign[0], "1"}, {Settings::PlanOffset[0], "0,000"}}, true);
+};
+
+const WrittenCase WrittenCases[] = {
+    {"KeyAtItsDefaultStaysOut", "[CHIP]\nQuartz=1\n",
+     [](IniFile &ini) { ini.write(Settings::CrystalLoad, 10); }, "[CHIP]\nQuartz=1\n"},
+    {"KeyThatDiffersGoesIn", "[CHIP]\nQuartz=1\n",
+     [](IniFile &ini) { ini.write(Settings::CrystalLoad, 8); },
+     "[CHIP]\nQuartz=1\nCrystalLoad=8\n"},
+    {"KeyTheFileHasIsKeptUpToDate", "[CHIP]\nCrystalLoad=6\n",
+     [](IniFile &ini) { ini.write(Settings::CrystalLoad, 10); }, "[CHIP]\nCrystalLoad=10\n"},
+    {"EmptyTextAtItsDefaultStaysOut", "", [](IniFile &ini) { ini.write(Settings::Model, ""); }, ""},
+    {"TextKeyTheFileHasIsEmptied", "[chip]\nmodel=AD9850\n",
+     [](IniFile &ini) { ini.write(Settings::Model, ""); }, "[chip]\nmodel=\n"},
+    {"SectionAtItsDefaultsStaysOut", "", writeDefaultPtt, ""},
+    {"OneRowThatDiffersBringsTheWholeSection", "",
+     [](IniFile &ini) {
+         ini.writeSection({{Settings::KeyingBit, 0}, {Settings::TransmitMinutes, 3}});
+     },
+     "[PTT]\nKeyingBit=0\nMinutes=3\n"},
+    {"SectionTheFileHasIsKeptUpToDate", "[PTT]\nMinutes=3\n", writeDefaultPtt,
+     "[PTT]\nMinutes=10\nKeyingBit=0\n"},
+    {"TextSectionTheOwnerCallsDefaultStaysOut", "", writeDefaultPlan, ""},
+    {"TextSectionTheFileHasIsKeptUpToDate", "[plan]\n", writeDefaultPlan,
+     "[plan]\nSign1=1\nOffset1=0,000\n"},
+    {"AlwaysWrittenRowGoesInAtItsDefault", "",
+     [](IniFile &ini) { ini.write(Settings::LptPort, 0); }, "[QUILMO]\nLptPort=0\n"},
+};
+
+class IniWritten : public ::testing::TestWithParam<WrittenCase> {};
+
+TEST_P(IniWritten, GoesIntoTheFileByItsRowsRule)
+{
+    IniFile ini = IniFile::fromContents(GetParam().before);
+    GetParam().write(ini);
+    EXPECT_EQ(ini.contents(), QByteArray(GetParam().after));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, IniWritten, ::testing::ValuesIn(WrittenCases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 struct IntegerCase {
     const char *value;
