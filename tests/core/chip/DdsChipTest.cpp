@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 namespace {
 
 constexpr int LoadWrites32 = 101;
@@ -54,7 +52,7 @@ TEST(DdsChip, FreshChipHasTheWholeHardwareRangeAndBothFrequenciesAtItsBottom)
 {
     TDdsChip chip(QLatin1Char(','));
     EXPECT_EQ(chip.Clock(), 55000);
-    EXPECT_EQ(chip.GetHardwareMin(), 55000.0L / std::ldexp(1.0L, 32));
+    EXPECT_EQ(chip.GetHardwareMin(), 0.00001280568540096282958984375L); // 55000 kHz / 2^32
     EXPECT_EQ(chip.GetHardwareMax(), 22000);
     EXPECT_EQ(chip.GetUserMin(), chip.GetHardwareMin());
     EXPECT_EQ(chip.GetUserMax(), chip.GetHardwareMax());
@@ -304,7 +302,7 @@ TEST(DdsChip, ClockAndPlansTogetherRecalculateOnceOrChangeNothing)
     EXPECT_EQ(linked.shown["hwmax"], "4000,000");
     EXPECT_EQ(linked.port.loadEnds.size(), 2u) << "each register once";
     for (const LatchedLoad &load : latchedLoads(linked.port.bytes()))
-        EXPECT_LE(load.word, 0.4L * std::ldexp(1.0L, 32)) << "register " << load.reg;
+        EXPECT_LE(load.word, 1717986918u) << "register " << load.reg; // 0.4 × 2^32
 
     // The old plan under a still smaller quartz reaches no dial frequency: refused whole.
     linked.port.clear();

@@ -8,12 +8,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
 
 namespace {
 
-// The default chip: 55000 kHz clock, 32 bits.
-const long double ChipMin = 55000.0L / std::ldexp(1.0L, 32);
+// The default chip: 55000 kHz clock, 32 bits; its lowest frequency is one step of the word,
+// 55000 kHz / 2^32, exact in binary.
+const long double ChipMin = 0.00001280568540096282958984375L;
 const long double ChipMax = 22000;
 
 struct Station {
@@ -22,16 +23,22 @@ struct Station {
     long double dial;
     long double chip;
     DialRange range; // the hardware range in dial terms
+    quint32 word;    // chip / 55000 kHz × 2^32, to the nearest
 };
 
 // A 9 MHz IF receiver for 80 m in every arrangement, and a quadrature detector at 4 × 80 m.
 const Station Stations[] = {
-    {"default", {}, 3700, 3700, {ChipMin, ChipMax}},
-    {"high-side IF", {1, 9000, 1}, 3700, 12700, {0, 13000}},
-    {"low-side IF", {1, -9000, 1}, 14200, 5200, {9000 + ChipMin, 31000}},
-    {"IF minus RF", {-1, 9000, 1}, 3700, 5300, {0, 9000 - ChipMin}},
-    {"times four", {1, 0, 4}, 3550, 14200, {ChipMin / 4, 5500}},
-    {"IF minus RF times two", {-1, 9000.5L, 2}, 3700.25L, 10600.5L, {0, 9000.5L - ChipMin / 2}},
+    {"default", {}, 3700, 3700, {ChipMin, ChipMax}, 288934164},
+    {"high-side IF", {1, 9000, 1}, 3700, 12700, {0, 13000}, 991746994},
+    {"low-side IF", {1, -9000, 1}, 14200, 5200, {9000 + ChipMin, 31000}, 406069635},
+    {"IF minus RF", {-1, 9000, 1}, 3700, 5300, {0, 9000 - ChipMin}, 413878667},
+    {"times four", {1, 0, 4}, 3550, 14200, {ChipMin / 4, 5500}, 1108882466},
+    {"IF minus RF times two",
+     {-1, 9000.5L, 2},
+     3700.25L,
+     10600.5L,
+     {0, 9000.5L - ChipMin / 2},
+     827796379},
 };
 
 void PrintTo(const Station &station, std::ostream *out)
@@ -63,8 +70,9 @@ TEST_P(StationTest, PortBytesCarryTheTuningWordOfTheChipFrequency)
         FrequencyPlans plans;
         (registerNumber == 1 ? plans.freq1 : plans.freq0) = s.plan;
         chip.setPlans(plans);
-        EXPECT_EQ(chip.GetHardwareMin(), plans.dialRange(ChipMin, ChipMax).minimum);
-        EXPECT_EQ(chip.GetHardwareMax(), plans.dialRange(ChipMin, ChipMax).maximum);
+        // The other register's default plan allows the whole chip range.
+        EXPECT_EQ(chip.GetHardwareMin(), std::max(s.range.minimum, ChipMin));
+        EXPECT_EQ(chip.GetHardwareMax(), std::min(s.range.maximum, ChipMax));
         chip.SetUserLimits(chip.GetHardwareMin(), chip.GetHardwareMax());
         port.clear();
         if (registerNumber == 1)
@@ -72,9 +80,7 @@ TEST_P(StationTest, PortBytesCarryTheTuningWordOfTheChipFrequency)
         else
             chip.SetFrequency0(s.dial);
         const SimulatedChip decoded = decodedChip(port.bytes());
-        const auto word = static_cast<quint32>(std::llrint(s.chip / 55000 * std::ldexp(1.0L, 32)));
-        EXPECT_EQ(decoded.reg(registerNumber).word, word) << "register " << registerNumber;
-        EXPECT_EQ(decoded.reg(registerNumber).word, static_cast<quint32>(chip.tuningWord(s.chip)));
+        EXPECT_EQ(decoded.reg(registerNumber).word, s.word) << "register " << registerNumber;
         // What the user sees stays the dial frequency.
         EXPECT_EQ(registerNumber == 1 ? chip.Frequency1() : chip.Frequency0(), s.dial);
     }

@@ -121,8 +121,9 @@ TEST_F(LoadProtocol, SimulatedChipShowsTheFrequencyLoaded)
     chip.SetFrequency1(3703);
     chip.SetFrequency0(3750);
     const SimulatedChip simulated = decoded();
-    EXPECT_EQ(simulated.reg(1).word, static_cast<quint32>(chip.tuningWord(3703)));
-    EXPECT_EQ(simulated.reg(0).word, static_cast<quint32>(chip.tuningWord(3750)));
+    // f / 55000 kHz × 2^32, to the nearest.
+    EXPECT_EQ(simulated.reg(1).word, 289168434u);
+    EXPECT_EQ(simulated.reg(0).word, 292838679u);
     EXPECT_NEAR(static_cast<double>(simulated.frequency(1, chip.Clock())), 3703, 1e-5);
 }
 

@@ -13,8 +13,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include <cmath>
-
 // The frequency plans and the quartz calibration on the Configure page, typed and clicked as
 // a user would, checked against what reaches the port.
 namespace {
@@ -127,26 +125,26 @@ void PlanAndCalibrationTest::aPlanTakesEffectWithConfigureNow_data()
     QTest::addColumn<int>("index"); // 0 for Freq1, 1 for Freq0
     QTest::addColumn<PlanTyped>("plan");
     QTest::addColumn<QString>("dial");
-    QTest::addColumn<double>("chipFrequency");
+    QTest::addColumn<quint32>("word"); // the chip frequency / 55000 kHz × 2^32, to the nearest
     QTest::addColumn<QString>("fmin");
     QTest::addColumn<QString>("fmax");
 
     // A 9 MHz IF receiver for 80 m on Freq1; the other register stays on the dial, so the
     // range is what both allow.
-    QTest::newRow("high-side IF") << 0 << PlanTyped{false, "9000", "1"} << "3700,000" << 12700.0
+    QTest::newRow("high-side IF") << 0 << PlanTyped{false, "9000", "1"} << "3700,000" << 991746994u
                                   << "0,000"
                                   << "13000,000";
-    QTest::newRow("low-side IF") << 0 << PlanTyped{false, "-9000", "1"} << "14200,000" << 5200.0
+    QTest::newRow("low-side IF") << 0 << PlanTyped{false, "-9000", "1"} << "14200,000" << 406069635u
                                  << "9000,000"
                                  << "22000,000";
-    QTest::newRow("IF minus RF") << 0 << PlanTyped{true, "9000,000", "1"} << "3700,000" << 5300.0
-                                 << "0,000"
+    QTest::newRow("IF minus RF") << 0 << PlanTyped{true, "9000,000", "1"} << "3700,000"
+                                 << 413878667u << "0,000"
                                  << "9000,000";
-    QTest::newRow("times four") << 0 << PlanTyped{false, "0", "4"} << "3550,000" << 14200.0
+    QTest::newRow("times four") << 0 << PlanTyped{false, "0", "4"} << "3550,000" << 1108882466u
                                 << "0,000"
                                 << "5500,000";
     QTest::newRow("Freq0 IF minus RF, point")
-        << 1 << PlanTyped{true, "9000.5", "2"} << "3700,250" << 10600.5 << "0,000"
+        << 1 << PlanTyped{true, "9000.5", "2"} << "3700,250" << 827796379u << "0,000"
         << "9000,500";
 }
 
@@ -155,7 +153,7 @@ void PlanAndCalibrationTest::aPlanTakesEffectWithConfigureNow()
     QFETCH(int, index);
     QFETCH(PlanTyped, plan);
     QFETCH(QString, dial);
-    QFETCH(double, chipFrequency);
+    QFETCH(quint32, word);
     QFETCH(QString, fmin);
     QFETCH(QString, fmax);
     f->start();
@@ -175,8 +173,6 @@ void PlanAndCalibrationTest::aPlanTakesEffectWithConfigureNow()
     // The field keeps the dial; the port carries the chip frequency's tuning word.
     QCOMPARE(f->find<TEnterEdit>(field)->text(), dial);
     const int reg = index == 0 ? 1 : 0;
-    const auto word =
-        static_cast<quint32>(std::llrint(chipFrequency / 55000 * std::ldexp(1.0, 32)));
     QCOMPARE(f->decoded().reg(reg).word, word);
 }
 
@@ -248,23 +244,24 @@ void PlanAndCalibrationTest::clockAndPlansChangedTogetherNeverLoadAWordBeyondThe
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("offset");
     QTest::addColumn<QString>("freq0"); // Freq0 afterwards: it stays where the new band holds it
+    QTest::addColumn<quint32>("word");  // Freq0's chip frequency / the new quartz × 2^32
 
     // The new quartz under the old IF, or the old quartz under the new one, leaves no dial
     // frequency: only the new clock and the new plan together make a chip.
     QTest::newRow("quartz halved, IF minus RF halved")
         << QByteArray("[CHIP]\nQuartz=20000\n[PLAN]\nSign1=-1\nOffset1=9000\n") << "10000" << 0
         << "4500"
-        << "3750,000";
+        << "3750,000" << 1610612736u;
     QTest::newRow("quartz down, Freq1's IF down")
         << QByteArray("[PLAN]\nOffset1=9000\n") << "20000" << 0 << "3000"
-        << "3750,000";
+        << "3750,000" << 805306368u;
     QTest::newRow("quartz down, Freq0's low-side IF down")
         << QByteArray("[PLAN]\nOffset0=-9000\n[CHIP]\nUserMin=9000\nUserMax=15000\nFreq0=14000\n")
         << "20000" << 1 << "-2000"
-        << "8000,000";
+        << "8000,000" << 1288490189u; // 6000 kHz
     QTest::newRow("quartz up, the plan back to none")
         << QByteArray("[PLAN]\nOffset1=9000\n") << "60000" << 0 << "0"
-        << "3750,000";
+        << "3750,000" << 268435456u;
 }
 
 void PlanAndCalibrationTest::clockAndPlansChangedTogetherNeverLoadAWordBeyondTheChip()
@@ -274,6 +271,7 @@ void PlanAndCalibrationTest::clockAndPlansChangedTogetherNeverLoadAWordBeyondThe
     QFETCH(int, index);
     QFETCH(QString, offset);
     QFETCH(QString, freq0);
+    QFETCH(quint32, word);
     f->writeFile(".INI", stored);
     f->start();
     f->showActive();
@@ -286,17 +284,13 @@ void PlanAndCalibrationTest::clockAndPlansChangedTogetherNeverLoadAWordBeyondThe
 
     const QList<LatchedLoad> loads = latchedLoads(f->lptBytes[1]);
     QVERIFY(!loads.isEmpty());
-    const long double limit = 0.4L * std::ldexp(1.0L, 32);
+    const quint32 limit = 1717986918; // 0.4 × 2^32
     for (const LatchedLoad &load : loads)
         QVERIFY2(load.word <= limit,
                  qPrintable(QString("register %1 loaded with %2").arg(load.reg).arg(load.word)));
     QCOMPARE(f->find<QLabel>("LabelClock")->text(), f->chip().FreqToStr(quartz.toDouble()));
     QCOMPARE(f->find<TEnterEdit>("Freq0")->text(), freq0);
-    const FrequencyPlans &plans = f->chip().plans();
-    QCOMPARE(
-        loads.last(),
-        (LatchedLoad{0, quint32(f->chip().tuningWord(plans.freq0.toChip(f->chip().Frequency0()))),
-                     32}));
+    QCOMPARE(loads.last(), (LatchedLoad{0, word, 32}));
 }
 
 // Four decimals typed are rounded to the three shown: the chip, the page and the file agree.
@@ -545,9 +539,9 @@ void PlanAndCalibrationTest::calibrationKeepsTheBandAndTheFrequencies()
     QCOMPARE(f->find<TEnterEdit>("Freq0")->text(), QString("7100,000"));
     QCOMPARE(f->find<QScrollBar>("FreqScrollBar")->value(), 0);
     // Each register once, at its frequency under the new quartz: nothing on the way there.
-    QCOMPARE(latchedLoads(f->lptBytes[1]),
-             (QList<LatchedLoad>{{1, quint32(f->chip().tuningWord(7000)), 32},
-                                 {0, quint32(f->chip().tuningWord(7100)), 32}}));
+    QCOMPARE(
+        latchedLoads(f->lptBytes[1]),
+        (QList<LatchedLoad>{{1, 546637668, 32}, {0, 554446777, 32}})); // f / 54999,450005 × 2^32
 }
 
 void PlanAndCalibrationTest::newButtonsAnswerTheKeyboard()
