@@ -98,23 +98,14 @@ HardwareRange hardwareOf(const TDdsChip &chip)
 }
 
 const Action Actions[] = {
-    {"BandChosen",
-     [](TDdsChip &c) {
-         c.tune(withChosenBand(c.tuning(), 7000, 7200), {true, false, 1});
-     }},
+    {"BandChosen", [](TDdsChip &c) { c.tune(withChosenBand(c.tuning(), 7000, 7200)); }},
     {"Freq1TypedOutsideTheBand",
-     [](TDdsChip &c) {
-         c.tune(withTypedFrequency(c.tuning(), 1, 7050, hardwareOf(c)), {true, false, 1});
-     }},
+     [](TDdsChip &c) { c.tune(withTypedFrequency(c.tuning(), 1, 7050, hardwareOf(c))); }},
     {"ClientsFrequency",
      [](TDdsChip &c) {
-         c.tune(withRemoteFrequencies(c.tuning(), 14074, 14074, hardwareOf(c), {}),
-                Reloads::both());
+         c.tune(withRemoteFrequencies(c.tuning(), 14074, 14074, hardwareOf(c), {}));
      }},
-    {"Swap",
-     [](TDdsChip &c) {
-         c.tune(withSwappedFrequencies(c.tuning()), {true, true, 0});
-     }},
+    {"Swap", [](TDdsChip &c) { c.tune(withSwappedFrequencies(c.tuning())); }},
     {"TransmitSwitch", [](TDdsChip &c) { c.setTransmitting(!c.transmitting()); }},
 };
 
@@ -125,7 +116,7 @@ void ActionCost(benchmark::State &state, ChipModel model, long double quartz, co
     const TuningState home = chip.tuning();
     for (auto _ : state) {
         action.take(chip);
-        chip.tune(home); // what changed comes back, on every model
+        chip.tune({home, {}}); // what changed comes back, on every model
     }
     const double steps = 2.0 * double(state.iterations());
     if (model == ChipModel::SI5351) {

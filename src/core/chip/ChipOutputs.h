@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/chip/TuningState.h"
+
 #include <QtGlobal>
 
 #include <array>
@@ -20,21 +22,4 @@ struct ChipOutputs {
     // The register a one-output chip puts on its output.
     int outputRegister() const { return transmitting ? 0 : 1; }
     bool operator==(const ChipOutputs &) const = default;
-};
-
-// The registers an action set, changed or not, and which of them goes first: the classic chip
-// reloads each register set, as its setters always have; the other models load what changed.
-struct Reloads {
-    bool frequency1 = false;
-    bool frequency0 = false;
-    int first = 1; // the register number loaded first when both are
-
-    bool of(int registerNumber) const { return registerNumber == 1 ? frequency1 : frequency0; }
-    Reloads &operator|=(const Reloads &other)
-    {
-        frequency1 = frequency1 || other.frequency1;
-        frequency0 = frequency0 || other.frequency0;
-        return *this;
-    }
-    static Reloads both() { return {true, true, 1}; }
 };

@@ -267,9 +267,9 @@ void TDdsChip::setCrystalLoad(int pf)
         step(m_state, {});
 }
 
-void TDdsChip::tune(const TuningState &next, const Reloads &reloads)
+void TDdsChip::tune(const TuningStep &action)
 {
-    step(next, reloads);
+    step(action.state, action.reloads);
 }
 
 TuningState TDdsChip::clampedTuning(const TuningState &next) const

@@ -101,10 +101,10 @@ public:
     // ignored. A clock chip gets a change at once.
     void setCrystalLoad(int pf);
 
-    // One action's result: the band is clamped into the hardware range and the frequencies
-    // into the band, as the setters clamp; what changed is told and loaded once. `reloads`
-    // names the registers the action set, which the classic chip loads even unchanged.
-    void tune(const TuningState &next, const Reloads &reloads = {});
+    // One action's step: the band is clamped into the hardware range and the frequencies into
+    // the band, as the setters clamp; what changed is told and loaded once. The step's reloads
+    // name the registers the action set, which the classic chip loads even unchanged.
+    void tune(const TuningStep &step);
     TuningState tuning() const { return m_state; }
     // The state the chip would take for `next`, clamped as tune() clamps it.
     TuningState clampedTuning(const TuningState &next) const;

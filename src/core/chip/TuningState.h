@@ -18,3 +18,27 @@ struct TuningState {
     bool holds(long double frequency) const { return frequency >= userMin && frequency <= userMax; }
     bool operator==(const TuningState &) const = default;
 };
+
+// The registers an action set, changed or not, and which of them goes first: the classic chip
+// reloads each register set, as its setters always have; the other models load what changed.
+struct Reloads {
+    bool frequency1 = false;
+    bool frequency0 = false;
+    int first = 1; // the register number loaded first when both are
+
+    bool of(int registerNumber) const { return registerNumber == 1 ? frequency1 : frequency0; }
+    Reloads &operator|=(const Reloads &other)
+    {
+        frequency1 = frequency1 || other.frequency1;
+        frequency0 = frequency0 || other.frequency0;
+        return *this;
+    }
+    static Reloads both() { return {true, true, 1}; }
+    bool operator==(const Reloads &) const = default;
+};
+
+// One action of the user or a client: the tuning it leads to and the registers it sets.
+struct TuningStep {
+    TuningState state;
+    Reloads reloads;
+};

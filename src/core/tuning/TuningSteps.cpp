@@ -5,34 +5,44 @@
 
 namespace {
 
-TuningState withFrequency(TuningState state, int registerNumber, long double frequency)
+Reloads onlyRegister(int registerNumber)
 {
-    (registerNumber == 1 ? state.frequency1 : state.frequency0) = frequency;
-    return state;
+    return {.frequency1 = registerNumber == 1,
+            .frequency0 = registerNumber == 0,
+            .first = registerNumber};
 }
 
 } // namespace
 
-TuningState withTypedFrequency(const TuningState &now, int registerNumber, long double frequency,
-                               const HardwareRange &hardware)
+TuningStep withFrequency(const TuningState &now, int registerNumber, long double frequency)
 {
-    TuningState next = withFrequency(now, registerNumber, frequency);
-    if (!now.holds(frequency)) {
-        next.userMin = hardware.minimum;
-        next.userMax = hardware.maximum;
-    }
-    return next;
+    TuningState next = now;
+    (registerNumber == 1 ? next.frequency1 : next.frequency0) = frequency;
+    return {next, onlyRegister(registerNumber)};
 }
 
-TuningState withRemoteFrequencies(const TuningState &now, std::optional<long double> receive,
-                                  std::optional<long double> transmit,
-                                  const HardwareRange &hardware, const QStringList &listedBands)
+TuningStep withTypedFrequency(const TuningState &now, int registerNumber, long double frequency,
+                              const HardwareRange &hardware)
+{
+    TuningStep step = withFrequency(now, registerNumber, frequency);
+    if (!now.holds(frequency)) {
+        step.state.userMin = hardware.minimum;
+        step.state.userMax = hardware.maximum;
+    }
+    return step;
+}
+
+TuningStep withRemoteFrequencies(const TuningState &now, std::optional<long double> receive,
+                                 std::optional<long double> transmit, const HardwareRange &hardware,
+                                 const QStringList &listedBands)
 {
     TuningState next = now;
     next.frequency1 = receive.value_or(now.frequency1);
     next.frequency0 = transmit.value_or(now.frequency0);
+    const Reloads reloads{
+        .frequency1 = receive.has_value(), .frequency0 = transmit.has_value(), .first = 1};
     if (now.holds(next.frequency1) && now.holds(next.frequency0))
-        return next;
+        return {next, reloads};
     // Both must lie in the band, or the chip would clamp one.
     if (const std::optional<BandTextReading> listed = listedBandHolding(
             listedBands, {next.frequency1, next.frequency0}, hardware.minimum, hardware.maximum)) {
@@ -42,10 +52,22 @@ TuningState withRemoteFrequencies(const TuningState &now, std::optional<long dou
         next.userMin = hardware.minimum;
         next.userMax = hardware.maximum;
     }
-    return next;
+    return {next, reloads};
 }
 
-TuningState withChosenBand(const TuningState &now, long double low, long double high)
+TuningStep withRemoteTransmit(const TuningState &now, bool transmitting,
+                              std::optional<long double> at, const HardwareRange &hardware,
+                              const QStringList &listedBands)
+{
+    TuningStep step = transmitting && at
+                          ? withRemoteFrequencies(now, std::nullopt, at, hardware, listedBands)
+                          : TuningStep{now, {}};
+    step.state.transmitting = transmitting;
+    step.reloads.first = 0;
+    return step;
+}
+
+TuningStep withChosenBand(const TuningState &now, long double low, long double high)
 {
     TuningState next = now;
     next.userMin = low;
@@ -53,20 +75,20 @@ TuningState withChosenBand(const TuningState &now, long double low, long double 
     next.frequency1 = low;
     if (now.transmitting && !next.holds(now.frequency0))
         next.transmitting = false;
-    return next;
+    return {next, onlyRegister(1)};
 }
 
-TuningState withSwappedFrequencies(const TuningState &now)
+TuningStep withSwappedFrequencies(const TuningState &now)
 {
     TuningState next = now;
     next.frequency1 = now.frequency0;
     next.frequency0 = now.frequency1;
-    return next;
+    return {next, {.frequency1 = true, .frequency0 = true, .first = 0}};
 }
 
-TuningState withFreq0AtFreq1(const TuningState &now)
+TuningStep withFreq0AtFreq1(const TuningState &now)
 {
     TuningState next = now;
     next.frequency0 = now.frequency1;
-    return next;
+    return {next, Reloads::both()};
 }

@@ -110,15 +110,18 @@ bool RemoteControl::tune(std::optional<long double> receive, std::optional<long 
 {
     emit StopSweep();
     m_chip.tune(
-        withRemoteFrequencies(m_chip.tuning(), receive, transmit,
-                              {m_chip.GetHardwareMin(), m_chip.GetHardwareMax()}, m_bands.bands()),
-        {.frequency1 = receive.has_value(), .frequency0 = transmit.has_value(), .first = 1});
+        withRemoteFrequencies(m_chip.tuning(), receive, transmit, hardware(), m_bands.bands()));
     return m_chip.inStep();
 }
 
 bool RemoteControl::inStep() const
 {
     return m_chip.inStep();
+}
+
+HardwareRange RemoteControl::hardware() const
+{
+    return {m_chip.GetHardwareMin(), m_chip.GetHardwareMax()};
 }
 
 long double RemoteControl::hardwareMin() const
@@ -138,15 +141,9 @@ bool RemoteControl::transmitting() const
 
 bool RemoteControl::setTransmitting(bool transmitting, std::optional<long double> at)
 {
-    TuningState next = m_chip.tuning();
-    if (transmitting && at) {
+    if (transmitting && at)
         emit StopSweep();
-        next = withRemoteFrequencies(next, std::nullopt, at,
-                                     {m_chip.GetHardwareMin(), m_chip.GetHardwareMax()},
-                                     m_bands.bands());
-    }
-    next.transmitting = transmitting;
-    m_chip.tune(next, {.frequency1 = false, .frequency0 = at.has_value(), .first = 0});
+    m_chip.tune(withRemoteTransmit(m_chip.tuning(), transmitting, at, hardware(), m_bands.bands()));
     return m_chip.transmitting() == transmitting;
 }
 

@@ -11,6 +11,7 @@ class IniFile;
 class PreferencesPage;
 class RigctlServer;
 class TDdsChip;
+struct HardwareRange;
 
 // Lets other radio programs read and tune the frequencies and switch transmit over Hamlib's
 // rigctld protocol. Off until the user switches it on; a client's command reaches the chip as
@@ -46,6 +47,7 @@ signals:
 
 private:
     std::optional<quint16> typedPort() const;
+    HardwareRange hardware() const;
     void showStatus(const QString &status);
 
     TDdsChip &m_chip;

@@ -69,8 +69,7 @@ void BandControl::BandBoxExit()
             tr("Range error. Maximum range is\r%1-%2").arg(band.minAllowed).arg(band.maxAllowed));
         return;
     }
-    m_chip.tune(withChosenBand(m_chip.tuning(), band.low, band.high),
-                {.frequency1 = true, .frequency0 = false, .first = 1});
+    m_chip.tune(withChosenBand(m_chip.tuning(), band.low, band.high));
     // The same band again still puts Freq1 at its bottom; the box shows it either way.
     showChipBand();
     m_page.showBandRefused(false);

@@ -46,16 +46,12 @@ void FrequencyEntry::followSlider()
 
 void FrequencyEntry::TuneFreq1(long double frequency)
 {
-    TuningState next = m_chip.tuning();
-    next.frequency1 = frequency;
-    m_chip.tune(next, {.frequency1 = true, .frequency0 = false, .first = 1});
+    m_chip.tune(withFrequency(m_chip.tuning(), 1, frequency));
 }
 
 void FrequencyEntry::TuneFreq0(long double frequency)
 {
-    TuningState next = m_chip.tuning();
-    next.frequency0 = frequency;
-    m_chip.tune(next, {.frequency1 = false, .frequency0 = true, .first = 0});
+    m_chip.tune(withFrequency(m_chip.tuning(), 0, frequency));
 }
 
 void FrequencyEntry::sweepFreq1(long double frequency)
@@ -67,11 +63,10 @@ void FrequencyEntry::sweepFreq1(long double frequency)
 void FrequencyEntry::recallFreq1(long double frequency)
 {
     m_chip.tune(withTypedFrequency(m_chip.tuning(), 1, frequency,
-                                   {m_chip.GetHardwareMin(), m_chip.GetHardwareMax()}),
-                {.frequency1 = true, .frequency0 = false, .first = 1});
+                                   {m_chip.GetHardwareMin(), m_chip.GetHardwareMax()}));
 }
 
-std::optional<TuningState> FrequencyEntry::committed(int registerNumber, const QString &typed)
+std::optional<TuningStep> FrequencyEntry::committed(int registerNumber, const QString &typed)
 {
     const std::optional<long double> frequency = m_numbers.typedDecimal(typed);
     if (!frequency)
@@ -92,8 +87,8 @@ std::optional<TuningState> FrequencyEntry::committed(int registerNumber, const Q
 // A text that cannot be tuned keeps the field, selected for the correction.
 void FrequencyEntry::Freq1KbEnter()
 {
-    if (const std::optional<TuningState> next = committed(1, m_page.freq1Text()))
-        m_chip.tune(*next, {.frequency1 = true, .frequency0 = false, .first = 1});
+    if (const std::optional<TuningStep> next = committed(1, m_page.freq1Text()))
+        m_chip.tune(*next);
     else
         m_page.selectFreq1();
 }
@@ -118,8 +113,8 @@ void FrequencyEntry::Freq1Click()
 
 void FrequencyEntry::Freq0KbEnter()
 {
-    if (const std::optional<TuningState> next = committed(0, m_page.freq0Text()))
-        m_chip.tune(*next, {.frequency1 = false, .frequency0 = true, .first = 0});
+    if (const std::optional<TuningStep> next = committed(0, m_page.freq0Text()))
+        m_chip.tune(*next);
     else
         m_page.selectFreq0();
 }
@@ -148,8 +143,7 @@ void FrequencyEntry::Label7Click()
 // Freq0 is loaded first, as it always was.
 void FrequencyEntry::ButtonSwapClick()
 {
-    m_chip.tune(withSwappedFrequencies(m_chip.tuning()),
-                {.frequency1 = true, .frequency0 = true, .first = 0});
+    m_chip.tune(withSwappedFrequencies(m_chip.tuning()));
 }
 
 // The picture takes no focus, so Freq1's own focus loss does not come: what is typed there is
@@ -158,10 +152,10 @@ void FrequencyEntry::ImageF0EqualF1Click()
 {
     emit StopSweep();
     m_page.showFreq1Focused(false);
-    const std::optional<TuningState> typed = committed(1, m_page.freq1Text());
+    const std::optional<TuningStep> typed = committed(1, m_page.freq1Text());
     if (!typed) {
         m_page.selectFreq1();
         return;
     }
-    m_chip.tune(withFreq0AtFreq1(m_chip.clampedTuning(*typed)), Reloads::both());
+    m_chip.tune(withFreq0AtFreq1(m_chip.clampedTuning(typed->state)));
 }

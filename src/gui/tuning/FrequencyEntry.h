@@ -9,7 +9,7 @@ class DdsControlPage;
 class Dialogs;
 class NumberConverter;
 class TDdsChip;
-struct TuningState;
+struct TuningStep;
 
 // Typing, swapping and copying the two frequencies; TuneFreq1 and TuneFreq0 for everyone who
 // tunes. The slider follows Freq1 wherever it comes from; Freq0 moves nothing else. Each action
@@ -50,7 +50,7 @@ private:
     // The state a typed text leads to: a band that does not hold it opens to the hardware
     // range. Nothing, after a message, for a text that is no number, or for one out of the
     // chip's range while the register is on the air.
-    std::optional<TuningState> committed(int registerNumber, const QString &typed);
+    std::optional<TuningStep> committed(int registerNumber, const QString &typed);
     void followSlider();
 
     TDdsChip &m_chip;

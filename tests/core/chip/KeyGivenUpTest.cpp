@@ -273,7 +273,7 @@ TEST(KeyGivenUp, AClosedTransmitterRefusesEveryKeying)
     EXPECT_FALSE(s.chip.setTransmitting(true));
     TuningState keyed = s.chip.tuning();
     keyed.transmitting = true;
-    s.chip.tune(keyed);
+    s.chip.tune({keyed, {}});
     EXPECT_FALSE(s.chip.transmitting());
     EXPECT_EQ(s.bytes(), after);
 

@@ -437,7 +437,7 @@ TEST(ModelLoads, TheSi5351LoadsAPlansEdgeAndTellsARefusalOnce)
     ASSERT_TRUE(chip.configure(configuration));
     TuningState top = chip.tuning();
     top.frequency1 = chip.GetHardwareMax();
-    chip.tune(top, {true, false, 1});
+    chip.tune({top, {true, false, 1}});
     EXPECT_TRUE(chip.inStep());
     EXPECT_TRUE(told.isEmpty()) << told.join('|').toStdString();
     const Si5351Decoded decoded(ports.simulation(1)->clockRegisters(), 25e6L);
@@ -446,7 +446,7 @@ TEST(ModelLoads, TheSi5351LoadsAPlansEdgeAndTellsARefusalOnce)
     // A crystal the chip does not take: told once, nothing loaded, until one it takes.
     configuration.quartz = 9000;
     ASSERT_TRUE(chip.configure(configuration, chip.tuning()));
-    chip.tune(chip.tuning(), {true, true, 1});
+    chip.tune({chip.tuning(), {true, true, 1}});
     EXPECT_EQ(told.size(), 1);
     EXPECT_FALSE(chip.inStep());
     configuration.quartz = 25000;

@@ -53,46 +53,29 @@ struct Action {
 
 const Action Actions[] = {
     {"Freq1TypedOutsideTheBand", false,
-     [](TDdsChip &c) {
-         c.tune(withTypedFrequency(c.tuning(), 1, 7050, hardwareOf(c)), {true, false, 1});
-     },
+     [](TDdsChip &c) { c.tune(withTypedFrequency(c.tuning(), 1, 7050, hardwareOf(c))); },
      0x0e703afb},
     {"Freq0TypedOutsideTheBand", false,
-     [](TDdsChip &c) {
-         c.tune(withTypedFrequency(c.tuning(), 0, 7074, hardwareOf(c)), {false, true, 0});
-     },
+     [](TDdsChip &c) { c.tune(withTypedFrequency(c.tuning(), 0, 7074, hardwareOf(c))); },
      0x0795703f},
     {"Freq0TypedWhileKeyed", true,
-     [](TDdsChip &c) {
-         c.tune(withTypedFrequency(c.tuning(), 0, 7074, hardwareOf(c)), {false, true, 0});
-     },
+     [](TDdsChip &c) { c.tune(withTypedFrequency(c.tuning(), 0, 7074, hardwareOf(c))); },
      0x0e7cd035},
-    {"BandChosen", false,
-     [](TDdsChip &c) {
-         c.tune(withChosenBand(c.tuning(), 7000, 7200), {true, false, 1});
-     },
+    {"BandChosen", false, [](TDdsChip &c) { c.tune(withChosenBand(c.tuning(), 7000, 7200)); },
      0x0e560419},
     {"ClientsFrequencyOnAnotherBand", false,
      [](TDdsChip &c) {
-         c.tune(withRemoteFrequencies(c.tuning(), 7074, 7074, hardwareOf(c), Bands),
-                Reloads::both());
+         c.tune(withRemoteFrequencies(c.tuning(), 7074, 7074, hardwareOf(c), Bands));
      },
      0x0e7cd035},
     {"ClientsFrequencyOnAnotherBandWhileKeyed", true,
      [](TDdsChip &c) {
-         c.tune(withRemoteFrequencies(c.tuning(), 7074, 7074, hardwareOf(c), Bands),
-                Reloads::both());
+         c.tune(withRemoteFrequencies(c.tuning(), 7074, 7074, hardwareOf(c), Bands));
      },
      0x0e7cd035},
-    {"Swap", false,
-     [](TDdsChip &c) {
-         c.tune(withSwappedFrequencies(c.tuning()), {true, true, 0});
-     },
-     0x07ae147b},
+    {"Swap", false, [](TDdsChip &c) { c.tune(withSwappedFrequencies(c.tuning())); }, 0x07ae147b},
     {"FieldLeftUnchanged", false,
-     [](TDdsChip &c) {
-         c.tune(c.tuning(), {true, false, 1});
-     },
+     [](TDdsChip &c) { c.tune(withTypedFrequency(c.tuning(), 1, c.Frequency1(), hardwareOf(c))); },
      0x0795703f},
     {"TransmitOn", false, [](TDdsChip &c) { c.setTransmitting(true); }, 0x07ae147b},
     {"TransmitOff", true, [](TDdsChip &c) { c.setTransmitting(false); }, 0x0795703f},

@@ -12,6 +12,10 @@ void PrintTo(const TuningState &s, std::ostream *out)
          << double(s.frequency1) << ", Freq0 " << double(s.frequency0)
          << (s.transmitting ? ", transmitting" : ", receiving");
 }
+void PrintTo(const Reloads &r, std::ostream *out)
+{
+    *out << "Freq1 " << r.frequency1 << ", Freq0 " << r.frequency0 << ", first " << r.first;
+}
 
 namespace {
 
@@ -20,6 +24,8 @@ namespace {
 const HardwareRange Hardware{55000.0L / 4294967296.0L, 22000};
 const TuningState On80m{3500, 4000, 3703, 3750, false};
 const QStringList Bands{" 3500-4000", " 7000-7200", "    1-22000", "7000"};
+const Reloads Freq1Only{true, false, 1};
+const Reloads Freq0Only{false, true, 0};
 
 struct TypedCase {
     const char *name;
@@ -35,7 +41,9 @@ class TypedFrequency : public ::testing::TestWithParam<TypedCase> {};
 TEST_P(TypedFrequency, OpensTheBandOnlyWhenItMustAndMovesNothingElse)
 {
     const TypedCase &c = GetParam();
-    EXPECT_EQ(withTypedFrequency(On80m, c.registerNumber, c.frequency, Hardware), c.expected);
+    const TuningStep step = withTypedFrequency(On80m, c.registerNumber, c.frequency, Hardware);
+    EXPECT_EQ(step.state, c.expected);
+    EXPECT_EQ(step.reloads, c.registerNumber == 1 ? Freq1Only : Freq0Only);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -54,6 +62,7 @@ struct RemoteCase {
     std::optional<long double> transmit;
     long double low;
     long double high;
+    Reloads reloads; // the registers given, Freq1 first
 };
 
 class RemoteFrequencies : public ::testing::TestWithParam<RemoteCase> {};
@@ -63,7 +72,9 @@ class RemoteFrequencies : public ::testing::TestWithParam<RemoteCase> {};
 TEST_P(RemoteFrequencies, KeepABandThatHoldsThemElseTheNarrowestListedOneElseTheHardware)
 {
     const RemoteCase &c = GetParam();
-    const TuningState next = withRemoteFrequencies(On80m, c.receive, c.transmit, Hardware, Bands);
+    const TuningStep step = withRemoteFrequencies(On80m, c.receive, c.transmit, Hardware, Bands);
+    const TuningState &next = step.state;
+    EXPECT_EQ(step.reloads, c.reloads);
     EXPECT_EQ(next.userMin, c.low);
     EXPECT_EQ(next.userMax, c.high);
     EXPECT_EQ(next.frequency1, c.receive.value_or(3703));
@@ -73,30 +84,61 @@ TEST_P(RemoteFrequencies, KeepABandThatHoldsThemElseTheNarrowestListedOneElseThe
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RemoteFrequencies,
-    ::testing::Values(RemoteCase{"InsideStays", 3710, 3710, 3500, 4000},
-                      RemoteCase{"TheEdgesAreInside", 3500, 4000, 3500, 4000},
-                      RemoteCase{"BothOn40m", 7074, 7074, 7000, 7200},
-                      RemoteCase{"OnlyFreq1On40mMustHoldFreq0Too", 7074, std::nullopt, 1, 21999},
-                      RemoteCase{"NoListedBandHoldsIt", 30000, 30000, Hardware.minimum, 22000}),
+    ::testing::Values(
+        RemoteCase{"InsideStays", 3710, 3710, 3500, 4000, Reloads::both()},
+        RemoteCase{"TheEdgesAreInside", 3500, 4000, 3500, 4000, Reloads::both()},
+        RemoteCase{"BothOn40m", 7074, 7074, 7000, 7200, Reloads::both()},
+        RemoteCase{"OnlyFreq1On40mMustHoldFreq0Too", 7074, std::nullopt, 1, 21999, Freq1Only},
+        RemoteCase{"OnlyFreq0", std::nullopt, 3600, 3500, 4000, {false, true, 1}},
+        RemoteCase{"NoListedBandHoldsIt", 30000, 30000, Hardware.minimum, 22000, Reloads::both()}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // A band chosen puts Freq1 at its bottom and keeps the transmit only where its frequency
 // stays: the transmitter never goes where no one sent it.
 TEST(ChosenBand, PutsFreq1AtTheBottomAndEndsATransmitItWouldMove)
 {
-    EXPECT_EQ(withChosenBand(On80m, 7000, 7200), (TuningState{7000, 7200, 7000, 3750, false}));
+    EXPECT_EQ(withChosenBand(On80m, 7000, 7200).state,
+              (TuningState{7000, 7200, 7000, 3750, false}));
+    EXPECT_EQ(withChosenBand(On80m, 7000, 7200).reloads, Freq1Only);
     TuningState keyed = On80m;
     keyed.transmitting = true;
-    EXPECT_EQ(withChosenBand(keyed, 7000, 7200), (TuningState{7000, 7200, 7000, 3750, false}))
+    EXPECT_EQ(withChosenBand(keyed, 7000, 7200).state, (TuningState{7000, 7200, 7000, 3750, false}))
         << "Freq0 would be clamped onto 7000: receive first";
-    EXPECT_EQ(withChosenBand(keyed, 3700, 3800), (TuningState{3700, 3800, 3700, 3750, true}))
+    EXPECT_EQ(withChosenBand(keyed, 3700, 3800).state, (TuningState{3700, 3800, 3700, 3750, true}))
         << "the band holds the transmit frequency";
 }
 
 TEST(SwapAndCopy, MoveTheFrequenciesAndNothingElse)
 {
-    EXPECT_EQ(withSwappedFrequencies(On80m), (TuningState{3500, 4000, 3750, 3703, false}));
-    EXPECT_EQ(withFreq0AtFreq1(On80m), (TuningState{3500, 4000, 3703, 3703, false}));
+    EXPECT_EQ(withSwappedFrequencies(On80m).state, (TuningState{3500, 4000, 3750, 3703, false}));
+    EXPECT_EQ(withSwappedFrequencies(On80m).reloads, (Reloads{true, true, 0}))
+        << "Freq0 goes first, as it always did";
+    EXPECT_EQ(withFreq0AtFreq1(On80m).state, (TuningState{3500, 4000, 3703, 3703, false}));
+    EXPECT_EQ(withFreq0AtFreq1(On80m).reloads, Reloads::both());
+}
+
+// Slid, swept or stepped: the band stays, the chip clamps into it.
+TEST(SetFrequency, MovesOnlyItsRegisterAndSetsOnlyIt)
+{
+    EXPECT_EQ(withFrequency(On80m, 1, 7050).state, (TuningState{3500, 4000, 7050, 3750, false}));
+    EXPECT_EQ(withFrequency(On80m, 1, 7050).reloads, Freq1Only);
+    EXPECT_EQ(withFrequency(On80m, 0, 3600).reloads, Freq0Only);
+}
+
+// Keying at a frequency moves Freq0 there in the same step, opening a band as a client's
+// frequency does; keying where it stands or unkeying sets no register.
+TEST(RemoteTransmit, KeysAtTheFrequencyGivenInOneStep)
+{
+    const TuningStep on40m = withRemoteTransmit(On80m, true, 7074, Hardware, Bands);
+    EXPECT_EQ(on40m.state, (TuningState{1, 21999, 3703, 7074, true}))
+        << "the narrowest listed band that holds Freq1 too";
+    EXPECT_EQ(on40m.reloads, Freq0Only);
+    const TuningStep here = withRemoteTransmit(On80m, true, std::nullopt, Hardware, Bands);
+    EXPECT_EQ(here.state, (TuningState{3500, 4000, 3703, 3750, true}));
+    EXPECT_EQ(here.reloads, (Reloads{false, false, 0}));
+    TuningState keyed = On80m;
+    keyed.transmitting = true;
+    EXPECT_EQ(withRemoteTransmit(keyed, false, std::nullopt, Hardware, Bands).state, On80m);
 }
 
 } // namespace
