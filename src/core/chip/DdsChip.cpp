@@ -231,6 +231,16 @@ bool TDdsChip::configure(const ChipConfiguration &configuration, std::optional<T
     return true;
 }
 
+QString TDdsChip::calibrate(long double quartz)
+{
+    ChipConfiguration calibrated = m_config;
+    calibrated.quartz = quartz;
+    if (QString refusal = calibrated.refusal(); !refusal.isEmpty())
+        return refusal;
+    configure(calibrated, m_state);
+    return {};
+}
+
 bool TDdsChip::applyConfiguration(const ChipConfiguration &configuration, ClockOrder order,
                                   std::optional<TuningState> tuning)
 {

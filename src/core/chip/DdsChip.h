@@ -93,6 +93,10 @@ public:
     // as one change with configure(). False, and nothing changes, when configure() refuses.
     bool applyConfiguration(const ChipConfiguration &configuration, ClockOrder order,
                             std::optional<TuningState> tuning = std::nullopt);
+    // A quartz measured by calibration: only the quartz changes, and the band and both
+    // frequencies stay, each register loaded once under it, since the measurement was made on
+    // what the chip runs. Why the configuration cannot take it, and nothing changes; else empty.
+    QString calibrate(long double quartz);
     const ChipConfiguration &configuration() const { return m_config; }
     ChipModel model() const { return m_config.model; }
     const FrequencyPlans &plans() const { return m_config.plans; }

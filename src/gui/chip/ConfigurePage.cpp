@@ -428,23 +428,18 @@ void ConfigurePage::refocus(TEnterEdit *field)
     field->selectAll();
 }
 
-// The corrected quartz takes effect as if typed and applied, with the band and both
-// frequencies kept: the chip gets each register once, under the new quartz. Only the quartz
-// changes: what the page holds and was not applied is dropped, as on leaving the page, since
-// the measurement was made with what the chip runs.
+// What the page holds and was not applied is dropped, as on leaving the page: the measurement
+// was made with what the chip runs.
 void ConfigurePage::calibrateQuartz()
 {
     CalibrationDialog dialog(m_chip, m_dialogs, this);
     if (m_modal.run(dialog) != QDialog::Accepted)
         return;
     restoreSnapshot();
-    ChipConfiguration configuration = m_chip.configuration();
-    configuration.quartz = dialog.correction().quartz;
-    if (const QString refusal = configuration.refusal(); !refusal.isEmpty()) {
+    if (const QString refusal = m_chip.calibrate(dialog.correction().quartz); !refusal.isEmpty()) {
         m_dialogs.showError(refusal);
         return;
     }
-    m_chip.configure(configuration, m_chip.tuning());
     takeSnapshot();
 }
 

@@ -277,6 +277,30 @@ TEST(DdsChip, AConfigurationKeepingTheTuningLoadsEachRegisterOnceWithItsFinalWor
         << "the classic chip reloads what a configuration sets, as its setters do";
 }
 
+TEST(DdsChip, ACalibrationChangesOnlyTheQuartzAndKeepsTheBandAndBothFrequencies)
+{
+    LinkedChip linked;
+    linked.chip.SetUserLimits(7000, 7200);
+    linked.chip.SetFrequency0(7100);
+    linked.port.clear();
+    linked.bandEvents = 0;
+    EXPECT_EQ(linked.chip.calibrate(54999.450005499944L), QString());
+
+    EXPECT_EQ(latchedLoads(linked.port.bytes()),
+              (QList<LatchedLoad>{{1, 546637668, 32}, {0, 554446777, 32}}))
+        << "7000 and 7100 kHz at 54999,450005 kHz, each once";
+    EXPECT_EQ(linked.chip.tuning(), (TuningState{7000, 7200, 7000, 7100, false}));
+    EXPECT_EQ(linked.shown["quartz"], "54999,450");
+
+    // A quartz the chip cannot take changes nothing.
+    ChipConfiguration clocked = ChipConfiguration::clocked(ChipModel::AD9850, 125000);
+    ASSERT_TRUE(linked.chip.configure(clocked, linked.chip.tuning()));
+    linked.port.clear();
+    EXPECT_NE(linked.chip.calibrate(200000), QString());
+    EXPECT_EQ(linked.chip.Quartz(), 125000);
+    EXPECT_TRUE(linked.port.bytes().isEmpty());
+}
+
 // A quartz and plans that only fit together: set one after the other, the old plan would meet
 // the new clock with no dial frequency left.
 TEST(DdsChip, ClockAndPlansTogetherRecalculateOnceOrChangeNothing)

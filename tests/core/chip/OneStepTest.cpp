@@ -79,13 +79,7 @@ const Action Actions[] = {
      0x0795703f},
     {"TransmitOn", false, [](TDdsChip &c) { c.setTransmitting(true); }, 0x07ae147b},
     {"TransmitOff", true, [](TDdsChip &c) { c.setTransmitting(false); }, 0x0795703f},
-    {"Calibration", false,
-     [](TDdsChip &c) {
-         ChipConfiguration calibrated = c.configuration();
-         calibrated.quartz = calibrated.quartz * 1.0001L;
-         c.configure(calibrated, c.tuning());
-     },
-     0x07953e8d},
+    {"Calibration", false, [](TDdsChip &c) { c.calibrate(c.Quartz() * 1.0001L); }, 0x07953e8d},
 };
 
 void PrintTo(const Action &a, std::ostream *out)
