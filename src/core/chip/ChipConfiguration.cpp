@@ -19,7 +19,7 @@ ChipConfiguration ChipConfiguration::held() const
     held.divider = std::clamp(divider, MinDivider, MaxDivider);
     const int fixedBits = chipModelRow(model).fixedBits;
     held.bits = fixedBits != 0 ? fixedBits : std::clamp<qint32>(bits, 1, 32);
-    if (!Si5351Setup::validLoadCapacitance(crystalLoad))
+    if (!Si5351Setup::validCrystalLoad(crystalLoad))
         held.crystalLoad = DefaultCrystalLoad;
     return held;
 }

@@ -270,7 +270,7 @@ bool TDdsChip::applyConfiguration(const ChipConfiguration &configuration, ClockO
 
 void TDdsChip::setCrystalLoad(int pf)
 {
-    if (pf == m_config.crystalLoad || !Si5351Setup::validLoadCapacitance(pf))
+    if (pf == m_config.crystalLoad || !Si5351Setup::validCrystalLoad(pf))
         return;
     m_config.crystalLoad = pf;
     if (!modelHasDataLines())

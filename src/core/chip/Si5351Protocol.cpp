@@ -17,7 +17,7 @@ LoadProtocol::Result Si5351Protocol::send(const ChipOutputs &to)
 {
     Si5351Setup setup = m_loader.setup();
     setup.crystal = to.crystal * 1000;
-    setup.loadCapacitance = to.crystalLoad;
+    setup.crystalLoad = to.crystalLoad;
     m_loader.setSetup(setup);
     Result result;
     const std::optional<QList<I2cWrite>> writes =

@@ -312,7 +312,7 @@ struct BoardCase {
 
 class Board : public ::testing::TestWithParam<BoardCase> {};
 
-TEST_P(Board, LoadCapacitanceReachesItsRegister)
+TEST_P(Board, CrystalLoadReachesItsRegister)
 {
     const BoardCase &c = GetParam();
     ChipOnBus chip(c.setup);
@@ -382,7 +382,7 @@ INSTANTIATE_TEST_SUITE_P(
                     3.75e6L,
                     {"crystal of 9900.000 kHz is outside 10 to 40 MHz", "Quartz"}},
         RefusalCase{"CrystalTooFast", {40.1e6L, 10}, 7.074e6L, 3.75e6L, {"40100.000 kHz"}},
-        RefusalCase{"NoSuchLoadCapacitance",
+        RefusalCase{"NoSuchCrystalLoad",
                     {25e6L, 7},
                     7.074e6L,
                     3.75e6L,

@@ -145,12 +145,12 @@ QString setupProblem(const Si5351Setup &setup)
                                            "MHz.\nCorrect Quartz on the Configure page: 25000 "
                                            "or 27000 kHz on the usual boards.")
             .arg(kHz(setup.crystal));
-    if (!Si5351Setup::validLoadCapacitance(setup.loadCapacitance))
+    if (!Si5351Setup::validCrystalLoad(setup.crystalLoad))
         return QCoreApplication::translate("Si5351Loader",
                                            "The Si5351 offers no crystal load capacitance of %1 "
                                            "pF.\nChoose 6, 8 or 10 pF, as the crystal's data "
                                            "sheet asks.")
-            .arg(setup.loadCapacitance);
+            .arg(setup.crystalLoad);
     return {};
 }
 
@@ -188,7 +188,7 @@ Si5351Loader::Registers Si5351Loader::registersFor(const Si5351Dividers &clk0,
     putMultiSynth(registers, MultiSynth0, clk0);
     putMultiSynth(registers, MultiSynth1, clk1);
     registers[SpreadSpectrum] = 0;
-    registers[CrystalLoad] = quint8((m_setup.loadCapacitance / 2 - 2) << 6 | CrystalLoadLowBits);
+    registers[CrystalLoad] = quint8((m_setup.crystalLoad / 2 - 2) << 6 | CrystalLoadLowBits);
     return registers;
 }
 

@@ -14,9 +14,9 @@
 // capacitance the crystal wants (pF).
 struct Si5351Setup {
     long double crystal = 25e6L;
-    int loadCapacitance = 10;
+    int crystalLoad = 10;
 
-    static bool validLoadCapacitance(int pf) { return pf == 6 || pf == 8 || pf == 10; }
+    static bool validCrystalLoad(int pf) { return pf == 6 || pf == 8 || pf == 10; }
     bool operator==(const Si5351Setup &) const = default;
 };
 
