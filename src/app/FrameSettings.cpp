@@ -3,6 +3,7 @@
 
 #include "core/chip/DdsChip.h"
 #include "core/files/IniFile.h"
+#include "core/files/SettingValues.h"
 #include "core/ports/LptPorts.h"
 #include "gui/chip/ConfigurePage.h"
 #include "gui/shell/HintSwitch.h"
@@ -15,9 +16,7 @@ bool FrameSettings::readPortAndPosition(const IniFile &ini)
 {
     for (int port = 1; port <= LptPorts::Count; ++port)
         m_ports.setDeviceName(port, ini.read(Settings::LptDevice[port - 1]));
-    // A negative entry has no meaning; it is read as LPT1 like a missing one.
-    const int portEntry = std::max<int>(ini.read(Settings::LptPort), 0);
-    m_configure.choosePort(portEntry);
+    m_configure.choosePort(storedPortIndex(ini));
     m_chip.SetLptPort(m_configure.portIndex() + 1);
 
     const int left = ini.read(Settings::MainLeft);

@@ -5,6 +5,7 @@
 #include "core/bands/BandList.h"
 #include "core/chip/DdsChip.h"
 #include "core/files/IniFile.h"
+#include "core/files/SettingValues.h"
 #include "core/tuning/TuningSteps.h"
 #include "gui/tuning/PreferencesPage.h"
 #include "remote/RigctlServer.h"
@@ -23,30 +24,15 @@ RemoteControl::~RemoteControl() = default;
 
 void RemoteControl::readSettings(const IniFile &ini)
 {
-    bool ok = false;
-    const uint port = ini.read(Settings::RemotePort).toUInt(&ok);
-    m_preferences.showRemotePort(ok && port >= 1 && port <= 65535
-                                     ? QString::number(port)
-                                     : QString(Settings::RemotePort.defaultValue));
+    m_preferences.showRemotePort(remotePortText(ini.read(Settings::RemotePort)));
     m_preferences.showRemoteEnabled(ini.read(Settings::RemoteEnabled));
     apply();
 }
 
 void RemoteControl::writeSettings(IniFile &ini) const
 {
-    const std::optional<quint16> port = typedPort();
     ini.write(Settings::RemoteEnabled, m_preferences.remoteEnabled());
-    ini.write(Settings::RemotePort,
-              port ? QString::number(*port) : QString(Settings::RemotePort.defaultValue));
-}
-
-std::optional<quint16> RemoteControl::typedPort() const
-{
-    bool ok = false;
-    const uint port = m_preferences.remotePortText().trimmed().toUInt(&ok);
-    if (!ok || port < 1 || port > 65535)
-        return std::nullopt;
-    return static_cast<quint16>(port);
+    ini.write(Settings::RemotePort, remotePortText(m_preferences.remotePortText()));
 }
 
 void RemoteControl::shutDown()
@@ -66,7 +52,7 @@ void RemoteControl::apply()
         showStatus(tr("off"));
         return;
     }
-    const std::optional<quint16> port = typedPort();
+    const std::optional<quint16> port = remotePortOf(m_preferences.remotePortText());
     if (!port) {
         m_server->close();
         showStatus(tr("no valid port"));

@@ -46,7 +46,6 @@ signals:
     void StopSweep();
 
 private:
-    std::optional<quint16> typedPort() const;
     HardwareRange hardware() const;
     void showStatus(const QString &status);
 

@@ -3,8 +3,8 @@
 
 #include "core/chip/DdsChip.h"
 #include "core/files/IniFile.h"
+#include "core/files/SettingValues.h"
 #include "core/tuning/NumberConverter.h"
-#include "core/tuning/NumberText.h"
 #include "core/tuning/SweepRule.h"
 #include "gui/tuning/DdsControlPage.h"
 #include "gui/tuning/FrequencyEntry.h"
@@ -128,25 +128,16 @@ void SweepControl::readSettings(const IniFile &ini)
         m_preferences.showDelayText(i, ini.read(Settings::Time[i]));
     m_preferences.selectUpDownMode(ini.read(Settings::SteppingMode));
 
-    const int index = ini.read(Settings::StepBoxIndex);
-    const bool namesAnEntry = index >= 0 && index < m_page.stepItemCount();
-    m_page.showStepItem(namesAnEntry ? index : -1);
-    if (!namesAnEntry) {
-        // A typed step comes back as it was typed; anything else leaves the box empty.
-        const QString typed = ini.read(Settings::StepBoxText);
-        const bool isStep = index == -1 && decimalOf(typed).has_value();
-        m_page.showStepText(isStep ? typed : QString());
-    }
+    const StepBoxEntry stepBox = storedStepBox(ini, m_page.stepItemCount());
+    m_page.showStepItem(stepBox.index);
+    if (stepBox.index == -1)
+        m_page.showStepText(stepBox.text);
     StepBoxKbEnter();
 }
 
-// The typed step only beside an index of -1, so that a file without one stays as it was.
 void SweepControl::writeStepBox(IniFile &ini) const
 {
-    const int index = m_page.stepItem();
-    ini.write(Settings::StepBoxIndex, index);
-    if (index == -1)
-        ini.write(Settings::StepBoxText, m_page.stepText());
+    ::writeStepBox(ini, {m_page.stepItem(), m_page.stepText()});
 }
 
 void SweepControl::writePreferences(IniFile &ini) const
