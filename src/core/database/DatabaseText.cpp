@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString Gap = QStringLiteral("   ");
+constexpr QLatin1String Gap("   ");
 
 bool isFieldCharacter(QChar c)
 {

@@ -17,12 +17,10 @@
 #include "gui/tuning/FrequencyEntry.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QStringListModel>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -132,8 +130,7 @@ TFrequencyDataBase::TFrequencyDataBase(TDdsChip &chip, const NumberConverter &nu
                                        DatabasePlacement &placement, QString fileName,
                                        QWidget *parent)
     : QWidget(parent, Qt::Window), m_chip(chip), m_numbers(numbers), m_entry(entry),
-      m_dialogs(dialogs), m_placement(placement), m_fileName(std::move(fileName)),
-      m_model(new QStringListModel(this))
+      m_dialogs(dialogs), m_placement(placement), m_document(std::move(fileName))
 {
     setObjectName(QStringLiteral("FrequencyDataBase"));
     setWindowTitle(tr("Data base"));
@@ -162,7 +159,7 @@ void TFrequencyDataBase::buildPanels()
     m_list = new QListView(listPlace);
     m_list->setObjectName(QStringLiteral("ListBox"));
     m_list->setToolTip(tr("Doubleclick to set Freq1"));
-    m_list->setModel(m_model);
+    m_list->setModel(&m_document.model());
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setUniformItemSizes(true); // fifty thousand lines stay quick
@@ -211,18 +208,8 @@ void TFrequencyDataBase::FormCreate()
 
 void TFrequencyDataBase::AddRecord(long double frequency, const QString &description)
 {
-    const QString line = databaseLine(m_chip.FreqToStr(frequency), description);
-    if (const std::optional<qsizetype> row = storingRow(m_model->stringList(), line)) {
-        m_model->insertRows(static_cast<int>(*row), 1);
-        m_model->setData(m_model->index(static_cast<int>(*row)), line);
-        m_changed = true;
-    }
+    m_document.store(databaseLine(m_chip.FreqToStr(frequency), description));
     showRecordCount();
-}
-
-QStringList TFrequencyDataBase::lines() const
-{
-    return m_model->stringList();
 }
 
 void TFrequencyDataBase::ButtonDbAddClick()
@@ -257,17 +244,7 @@ void TFrequencyDataBase::ButtonDeleteClick()
     QList<int> rows;
     for (const QModelIndex &index : m_list->selectionModel()->selectedIndexes())
         rows << index.row();
-    std::sort(rows.begin(), rows.end());
-    // From the last towards the first, a run of neighbours at a time.
-    for (qsizetype end = rows.size(); end > 0;) {
-        qsizetype start = end - 1;
-        while (start > 0 && rows[start - 1] == rows[start] - 1)
-            --start;
-        m_model->removeRows(rows[start], static_cast<int>(end - start));
-        end = start;
-    }
-    if (!rows.isEmpty())
-        m_changed = true;
+    m_document.remove(rows);
     showRecordCount();
     SelectAfterDelete(current);
 }
@@ -275,17 +252,18 @@ void TFrequencyDataBase::ButtonDeleteClick()
 void TFrequencyDataBase::SelectAfterDelete(int index)
 {
     m_list->setFocus();
-    const int count = m_model->rowCount();
+    const int count = m_document.model().rowCount();
     if (count == 0)
         return;
     index = std::clamp(index, 0, count - 1);
-    const QModelIndex selected = m_model->index(index);
+    const QModelIndex selected = m_document.model().index(index);
     m_list->selectionModel()->setCurrentIndex(selected, QItemSelectionModel::Select);
 }
 
 bool TFrequencyDataBase::ButLoadClick()
 {
-    const DatabaseFileReading reading = readDatabaseFile(m_fileName);
+    const DatabaseFileReading reading = m_document.load();
+    showRecordCount();
     switch (reading.failure) {
     case DatabaseFileReading::NotCreated:
         reportFileError(tr("created"), reading.reason);
@@ -294,40 +272,35 @@ bool TFrequencyDataBase::ButLoadClick()
         reportFileError(tr("read"), reading.reason);
         return false;
     case DatabaseFileReading::NotReadToTheEnd:
+        reportFileError(tr("read to its end"), reading.reason);
+        return false;
     case DatabaseFileReading::None:
         break;
     }
-    m_model->setStringList(reading.lines);
-    showRecordCount();
-    m_keepOriginal = reading.readInPart();
-    if (reading.failure == DatabaseFileReading::NotReadToTheEnd) {
-        reportFileError(tr("read to its end"), reading.reason);
-        return false;
-    }
     if (reading.partial) {
         const qsizetype count = reading.lines.size();
-        m_dialogs.showInformation(partialReadMessage(
-            tr("the data base"), m_fileName, count == 1 ? tr("1 line") : tr("%1 lines").arg(count),
-            reading.partial, tr("a Ctrl-Z character")));
+        m_dialogs.showInformation(
+            partialReadMessage(tr("the data base"), m_document.fileName(),
+                               count == 1 ? tr("1 line") : tr("%1 lines").arg(count),
+                               reading.partial, tr("a Ctrl-Z character")));
     }
-    m_changed = false;
     return true;
 }
 
 bool TFrequencyDataBase::ButSaveClick()
 {
-    QString error;
-    if (m_keepOriginal && !keepBackup(m_fileName, &error)) {
+    const DatabaseDocument::Saving saving = m_document.save();
+    switch (saving.failure) {
+    case DatabaseDocument::Saving::NoBackup:
         reportFileError(tr("saved"), tr("the whole file could not be kept as %1 first: %2")
-                                         .arg(backupName(m_fileName), error));
+                                         .arg(backupName(m_document.fileName()), saving.reason));
         return false;
-    }
-    if (!writeDatabaseFile(m_fileName, lines(), &error)) {
-        reportFileError(tr("saved"), error);
+    case DatabaseDocument::Saving::NotWritten:
+        reportFileError(tr("saved"), saving.reason);
         return false;
+    case DatabaseDocument::Saving::None:
+        break;
     }
-    m_keepOriginal = false;
-    m_changed = false;
     return true;
 }
 
@@ -347,16 +320,10 @@ bool TFrequencyDataBase::ImportClick()
         m_dialogs.showError(refusalReport(reading, *path));
         return false;
     }
-    QStringList stored = lines();
-    const StoringCount count =
-        storeMemories(stored, reading.memories,
-                      [this](long double frequency) { return m_chip.FreqToStr(frequency); });
-    if (count.added > 0) {
-        // Like a stored entry, not saved until the user saves.
-        m_model->setStringList(stored);
-        m_changed = true;
-        showRecordCount();
-    }
+    // Like a stored entry, not saved until the user saves.
+    const StoringCount count = m_document.store(
+        reading.memories, [this](long double frequency) { return m_chip.FreqToStr(frequency); });
+    showRecordCount();
     m_dialogs.showInformation(importReport(count, reading));
     return true;
 }
@@ -392,32 +359,32 @@ void TFrequencyDataBase::FormCloseQuery(bool &canClose)
 {
     recordPlacement();
     canClose = true;
-    if (!m_changed)
+    if (!m_document.changed())
         return;
     if (m_dialogs.askYesNo(tr("Data base has changed. Save now?"))) {
         // A failed save keeps the window and the changes; the user was told why.
         canClose = ButSaveClick();
         return;
     }
-    m_changed = false;
+    m_document.discardChanges();
 }
 
 bool TFrequencyDataBase::keepUnsaved(QString *error)
 {
     m_ending = true;
     recordPlacement();
-    return !m_changed || writeDatabaseFile(unsavedFileName(), lines(), error);
+    return m_document.keepUnsaved(error);
 }
 
 void TFrequencyDataBase::offerUnsaved()
 {
     const QString kept = unsavedFileName();
-    if (!QFileInfo::exists(kept))
+    const std::optional<DatabaseFileReading> reading = m_document.keptUnsaved();
+    if (!reading)
         return;
-    const DatabaseFileReading reading = readDatabaseFile(kept);
-    if (reading.failure != DatabaseFileReading::None) {
+    if (reading->failure != DatabaseFileReading::None) {
         m_dialogs.showError(tr("The data base entries kept in %1 could not be read: %2.")
-                                .arg(kept, reading.reason));
+                                .arg(kept, reading->reason));
         return;
     }
     const bool takeBack =
@@ -429,11 +396,10 @@ void TFrequencyDataBase::offerUnsaved()
     if (m_ending)
         return;
     if (takeBack) {
-        m_model->setStringList(reading.lines);
-        m_changed = true;
+        m_document.takeBack(reading->lines);
         showRecordCount();
     }
-    QFile::remove(kept);
+    m_document.dropKeptUnsaved();
 }
 
 void TFrequencyDataBase::closeEvent(QCloseEvent *event)
@@ -448,12 +414,13 @@ void TFrequencyDataBase::closeEvent(QCloseEvent *event)
 
 void TFrequencyDataBase::showRecordCount()
 {
-    m_recordCount->setText(QString::number(m_model->rowCount()));
+    m_recordCount->setText(QString::number(m_document.model().rowCount()));
 }
 
 void TFrequencyDataBase::reportFileError(const QString &what, const QString &reason)
 {
-    m_dialogs.showError(tr("The data base %1 could not be %2: %3.").arg(m_fileName, what, reason));
+    m_dialogs.showError(
+        tr("The data base %1 could not be %2: %3.").arg(m_document.fileName(), what, reason));
 }
 
 void TFrequencyDataBase::changeEvent(QEvent *event)

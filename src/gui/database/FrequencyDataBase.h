@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/database/DatabaseDocument.h"
+
 #include <QWidget>
 
 class Dialogs;
@@ -9,12 +11,11 @@ class NumberConverter;
 class QLabel;
 class QListView;
 class QPushButton;
-class QStringListModel;
 class TDdsChip;
 struct DatabasePlacement;
 
-// The frequency database: frequencies with a description, listed in frequency order, stored
-// from Freq1, recalled by a double-click, kept in the database file.
+// The frequency database's window: it lists the document's frequencies with their description,
+// stores Freq1, recalls a line by a double-click, and tells what the document's file steps did.
 class TFrequencyDataBase : public QWidget {
     Q_OBJECT
 public:
@@ -28,8 +29,8 @@ public:
     void setHintSource(const QWidget *source) { m_hintSource = source; }
     void FormActivate();
 
-    QStringList lines() const;
-    bool Changed() const { return m_changed; }
+    QStringList lines() const { return m_document.lines(); }
+    bool Changed() const { return m_document.changed(); }
 
     void ButtonDbAddClick();
     void Database1Click();
@@ -54,7 +55,7 @@ public:
     bool keepUnsaved(QString *error);
     // Asks once whether to take back the entries kept at the end of the last run.
     void offerUnsaved();
-    QString unsavedFileName() const { return m_fileName + QStringLiteral(".unsaved"); }
+    QString unsavedFileName() const { return m_document.unsavedFileName(); }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -80,9 +81,6 @@ private:
     FrequencyEntry &m_entry;
     Dialogs &m_dialogs;
     DatabasePlacement &m_placement;
-    QString m_fileName;
-    QStringListModel *m_model;
-    bool m_changed = false;
-    bool m_keepOriginal = false; // the file was read in part and not yet kept beside it
-    bool m_ending = false;       // the run is being ended without questions
+    DatabaseDocument m_document;
+    bool m_ending = false; // the run is being ended without questions
 };
