@@ -667,7 +667,7 @@ Prüfen Sie Verdrahtung, Stromversorgung und Adresse der Platine: i2cdetect list
     </message>
 </context>
 <context>
-    <name>LptPorts</name>
+    <name>PortDevices</name>
     <message>
         <source>%1 (not used yet)</source>
         <translation>%1 (noch nicht benutzt)</translation>

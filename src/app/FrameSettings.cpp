@@ -4,7 +4,7 @@
 #include "core/chip/DdsChip.h"
 #include "core/files/IniFile.h"
 #include "core/files/SettingValues.h"
-#include "core/ports/LptPorts.h"
+#include "core/ports/PortDevices.h"
 #include "gui/chip/ConfigurePage.h"
 #include "gui/shell/HintSwitch.h"
 #include "gui/shell/WindowPlacement.h"
@@ -14,7 +14,7 @@
 
 bool FrameSettings::readPortAndPosition(const IniFile &ini)
 {
-    for (int port = 1; port <= LptPorts::Count; ++port)
+    for (int port = 1; port <= PortDevices::Count; ++port)
         m_ports.setDeviceName(port, ini.read(Settings::LptDevice[port - 1]));
     m_configure.choosePort(storedPortIndex(ini));
     m_chip.SetLptPort(m_configure.portIndex() + 1);
@@ -52,6 +52,6 @@ void FrameSettings::writeHints(IniFile &ini) const
 
 void FrameSettings::writeDevices(IniFile &ini) const
 {
-    for (int port = 1; port <= LptPorts::Count; ++port)
+    for (int port = 1; port <= PortDevices::Count; ++port)
         ini.write(Settings::LptDevice[port - 1], m_ports.deviceName(port));
 }

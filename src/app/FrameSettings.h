@@ -4,7 +4,7 @@
 #include "core/files/FileNames.h"
 
 class IniFile;
-class LptPorts;
+class PortDevices;
 class QAction;
 class ConfigurePage;
 class QWidget;
@@ -14,7 +14,7 @@ class TDdsChip;
 // LPT2 and the port chosen, where the window stands, and whether hints show.
 class FrameSettings {
 public:
-    FrameSettings(QWidget &window, TDdsChip &chip, LptPorts &ports, ConfigurePage &configure,
+    FrameSettings(QWidget &window, TDdsChip &chip, PortDevices &ports, ConfigurePage &configure,
                   QAction &showHints)
         : m_window(window), m_chip(chip), m_ports(ports), m_configure(configure),
           m_showHints(showHints)
@@ -31,7 +31,7 @@ public:
 private:
     QWidget &m_window;
     TDdsChip &m_chip;
-    LptPorts &m_ports;
+    PortDevices &m_ports;
     ConfigurePage &m_configure;
     QAction &m_showHints;
 };

@@ -10,7 +10,7 @@
 #include "core/chip/DdsChip.h"
 #include "core/chip/TransmitBound.h"
 #include "core/files/IniFile.h"
-#include "core/ports/LptPorts.h"
+#include "core/ports/PortDevices.h"
 #include "gui/bands/FormEditBands.h"
 #include "gui/chip/ConfigurePage.h"
 #include "gui/database/FrequencyDataBase.h"

@@ -23,7 +23,7 @@ class DdsControlPage;
 class Dialogs;
 class FrequencyEntry;
 class IniFile;
-class LptPorts;
+class PortDevices;
 class ModalRunner;
 class QMenu;
 class PageBook;
@@ -39,7 +39,7 @@ class TransmitBound;
 struct MainFormContext {
     QString executablePath;
     Dialogs *dialogs = nullptr;
-    LptPorts *ports = nullptr;
+    PortDevices *ports = nullptr;
     ModalRunner *modal = nullptr;
     QChar decimalSeparator = QLatin1Char(',');
     // The language the texts were translated into at the start; the help follows it.

@@ -5,7 +5,7 @@
 #include "core/CommandLine.h"
 #include "core/files/FileNames.h"
 #include "core/language/Translations.h"
-#include "core/ports/LptPorts.h"
+#include "core/ports/PortDevices.h"
 #include "core/tuning/NumberText.h"
 #include "gui/shell/QtDialogs.h"
 #include "gui/shell/QtModalRunner.h"
@@ -44,7 +44,7 @@ int main(int argc, char *argv[])
 
     QtDialogs dialogs;
     QtModalRunner modal;
-    LptPorts ports;
+    PortDevices ports;
 
     const MainFormContext context{QApplication::applicationFilePath(),   &dialogs, &ports, &modal,
                                   decimalSeparatorOf(QLocale::system()), language};

@@ -242,7 +242,7 @@ void MainFormTest::portSectionNamesTheDevices()
     MainFormFixture f;
     const QString trace = f.folder.filePath("lpt.trace");
     f.writeFile(".INI", ("[PORT]\nLPT1=file:" + trace + "\n").toUtf8());
-    LptPorts ports;
+    PortDevices ports;
     TMainForm form(
         MainFormContext{f.folder.filePath("quilmo"), &f.dialogs, &ports, &f.modal, QChar(',')});
     QCOMPARE(ports.deviceName(1), "file:" + trace);
@@ -301,7 +301,7 @@ void MainFormTest::missingParallelPortGivesTheSimulatedChipWithoutAMessage()
 {
     MainFormFixture f;
     f.writeFile(".INI", ("[PORT]\nLPT1=" + f.folder.filePath("no-parport") + "\n").toUtf8());
-    LptPorts ports;
+    PortDevices ports;
     TMainForm form(
         MainFormContext{f.folder.filePath("quilmo"), &f.dialogs, &ports, &f.modal, QChar(',')});
     QVERIFY(f.dialogs.errors.isEmpty());

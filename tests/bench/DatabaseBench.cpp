@@ -4,7 +4,7 @@
 #include "FakeDialogs.h"
 #include "FakeModalRunner.h"
 #include "app/MainForm.h"
-#include "core/ports/LptPorts.h"
+#include "core/ports/PortDevices.h"
 #include "core/ports/SimulatedChip.h"
 #include "gui/database/FrequencyDataBase.h"
 
@@ -22,7 +22,7 @@ struct Program {
     QTemporaryDir folder;
     FakeDialogs dialogs;
     FakeModalRunner modal;
-    LptPorts ports{[](const QString &) {
+    PortDevices ports{[](const QString &) {
         PortDeviceOpening opening;
         opening.device = std::make_unique<SimulatedChip>();
         return opening;

@@ -4,7 +4,7 @@
 #include "core/ports/I2cAddress.h"
 #include "core/ports/I2cBus.h"
 #include "core/ports/I2cPort.h"
-#include "core/ports/LptPorts.h"
+#include "core/ports/PortDevices.h"
 
 #include <benchmark/benchmark.h>
 #include <linux/i2c.h>
@@ -108,7 +108,7 @@ BENCHMARK(Si5351FirstLoadHandedToI2cDev);
 void Si5351WheelStepThroughTheChip(benchmark::State &state)
 {
     DiscardingI2cBus *bus = nullptr;
-    LptPorts ports([&bus](const QString &) {
+    PortDevices ports([&bus](const QString &) {
         auto owned = std::make_unique<DiscardingI2cBus>();
         bus = owned.get();
         PortDeviceOpening opening;

@@ -7,7 +7,7 @@
 #include "FakeModalRunner.h"
 #include "app/MainForm.h"
 #include "core/chip/DdsChip.h"
-#include "core/ports/LptPorts.h"
+#include "core/ports/PortDevices.h"
 #include "core/ports/SimulatedChip.h"
 #include "gui/inputs/EnterComboBox.h"
 #include "gui/inputs/EnterEdit.h"
@@ -34,7 +34,7 @@ int main(int argc, char *argv[])
     QTemporaryDir folder;
     FakeDialogs dialogs;
     FakeModalRunner modal;
-    LptPorts ports([](const QString &) {
+    PortDevices ports([](const QString &) {
         PortDeviceOpening opening;
         opening.device = std::make_unique<SimulatedChip>();
         return opening;

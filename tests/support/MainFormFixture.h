@@ -9,7 +9,7 @@
 #include "core/chip/DdsChip.h"
 #include "core/language/Languages.h"
 #include "core/language/Translations.h"
-#include "core/ports/LptPorts.h"
+#include "core/ports/PortDevices.h"
 #include "core/ports/SimulatedChip.h"
 #include "gui/bands/FormEditBands.h"
 #include "gui/database/FrequencyDataBase.h"
@@ -47,12 +47,12 @@ public:
     // The language of the texts; another than English puts its translations in place at start.
     QString language = SourceLanguage;
     std::unique_ptr<Translations> translations;
-    std::unique_ptr<LptPorts> ports;
+    std::unique_ptr<PortDevices> ports;
     std::unique_ptr<TMainForm> form;
     QChar separator = QLatin1Char(',');
     QString root = folder.path();  // where the program and its files lie
     int failLpt1FromWrite = -1;    // the LPT1 device fails from that write on
-    LptPorts::DeviceOpener opener; // when set, opens the devices the settings name instead
+    PortDevices::DeviceOpener opener; // when set, opens the devices the settings name instead
 
     QString path(const QString &extension) const { return root + "/quilmo" + extension; }
 
@@ -72,9 +72,9 @@ public:
 
     TMainForm &start()
     {
-        ports = std::make_unique<LptPorts>(opener ? opener : [this](const QString &name) {
+        ports = std::make_unique<PortDevices>(opener ? opener : [this](const QString &name) {
             PortDeviceOpening opening;
-            const int port = name == LptPorts::defaultDeviceName(2) ? 2 : 1;
+            const int port = name == PortDevices::defaultDeviceName(2) ? 2 : 1;
             opening.device = std::make_unique<RecordingDevice>(
                 &lptBytes[port], port == 1 ? &failLpt1FromWrite : nullptr);
             return opening;

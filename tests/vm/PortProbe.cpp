@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/ports/LptPorts.h"
+#include "core/ports/PortDevices.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -16,7 +16,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: vm_port_probe DEVICE\n");
         return 2;
     }
-    LptPorts ports;
+    PortDevices ports;
     ports.setProblemReport([](const QString &message) {
         for (const QString &line : message.split(QLatin1Char('\n')))
             std::printf("problem: %s\n", qPrintable(line));

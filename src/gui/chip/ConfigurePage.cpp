@@ -5,7 +5,7 @@
 #include "core/chip/DdsChip.h"
 #include "core/chip/PlanReading.h"
 #include "core/ports/LatchedText.h"
-#include "core/ports/LptPorts.h"
+#include "core/ports/PortDevices.h"
 #include "core/tuning/NumberConverter.h"
 #include "core/tuning/NumberText.h"
 #include "gui/chip/CalibrationDialog.h"
@@ -61,7 +61,7 @@ QString portDevicesHint()
 
 } // namespace
 
-ConfigurePage::ConfigurePage(TDdsChip &chip, LptPorts &ports, const NumberConverter &numbers,
+ConfigurePage::ConfigurePage(TDdsChip &chip, PortDevices &ports, const NumberConverter &numbers,
                              Dialogs &dialogs, ModalRunner &modal, QWidget *parent)
     : QFrame(parent), m_chip(chip), m_ports(ports), m_numbers(numbers), m_dialogs(dialogs),
       m_modal(modal)
@@ -480,7 +480,7 @@ void ConfigurePage::showPortDevices()
     QStringList lines;
     QStringList shown;
     const QFontMetrics metrics(m_portDevices->font());
-    for (int port = 1; port <= LptPorts::Count; ++port) {
+    for (int port = 1; port <= PortDevices::Count; ++port) {
         const QString name = QStringLiteral("LPT%1: ").arg(port);
         const QString device = m_ports.describe(port);
         const SimulatedChip *simulation = m_ports.simulation(port);

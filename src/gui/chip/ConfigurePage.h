@@ -7,7 +7,7 @@
 
 #include <optional>
 
-class LptPorts;
+class PortDevices;
 class ModalRunner;
 class NumberConverter;
 class Dialogs;
@@ -26,7 +26,7 @@ class RadioGroup;
 class ConfigurePage : public QFrame {
     Q_OBJECT
 public:
-    ConfigurePage(TDdsChip &chip, LptPorts &ports, const NumberConverter &numbers, Dialogs &dialogs,
+    ConfigurePage(TDdsChip &chip, PortDevices &ports, const NumberConverter &numbers, Dialogs &dialogs,
                   ModalRunner &modal, QWidget *parent = nullptr);
 
     // The page's fields and labels show the chip's configuration from now on.
@@ -113,7 +113,7 @@ private:
     int m_freeDivMulIndex = 0;
 
     TDdsChip &m_chip;
-    LptPorts &m_ports;
+    PortDevices &m_ports;
     const NumberConverter &m_numbers;
     Dialogs &m_dialogs;
     ModalRunner &m_modal;

@@ -7,7 +7,7 @@
 #include "QtPrinters.h"
 #include "core/chip/DdsChip.h"
 #include "core/chip/TransmitBound.h"
-#include "core/ports/LptPorts.h"
+#include "core/ports/PortDevices.h"
 #include "core/ports/PortDeviceFactory.h"
 #include "remote/RigctlSession.h"
 
@@ -144,7 +144,7 @@ struct Station {
     FakeFtdiState ftdi;
     FakeGpioState gpio;
     QStringList problems;
-    LptPorts ports;
+    PortDevices ports;
     TDdsChip chip{QLatin1Char(','), &ports};
     ChipRig rig{chip};
     RadioState radio;

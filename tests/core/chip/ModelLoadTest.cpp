@@ -4,7 +4,7 @@
 #include "RecordingPort.h"
 #include "Si5351Decoded.h"
 #include "core/chip/DdsChip.h"
-#include "core/ports/LptPorts.h"
+#include "core/ports/PortDevices.h"
 
 #include <QObject>
 
@@ -427,7 +427,7 @@ namespace {
 // make is told once however often it is asked for.
 TEST(ModelLoads, TheSi5351LoadsAPlansEdgeAndTellsARefusalOnce)
 {
-    LptPorts ports([](const QString &) { return openPortDevice(QStringLiteral("sim")); });
+    PortDevices ports([](const QString &) { return openPortDevice(QStringLiteral("sim")); });
     TDdsChip chip(QLatin1Char(','), &ports);
     QStringList told;
     QObject::connect(&chip, &TDdsChip::loadRefused, [&told](const QString &why) { told << why; });

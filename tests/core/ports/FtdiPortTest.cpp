@@ -6,7 +6,7 @@
 #include "OneProblem.h"
 #include "QtPrinters.h"
 #include "core/chip/DdsChip.h"
-#include "core/ports/LptPorts.h"
+#include "core/ports/PortDevices.h"
 #include "core/ports/SimulatedChip.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +29,7 @@ struct AdapterOnLpt1 {
 
     FakeFtdiState ftdi;
     int openings = 0;
-    LptPorts ports;
+    PortDevices ports;
     QStringList problems;
     TDdsChip chip{QLatin1Char(','), &ports};
 };

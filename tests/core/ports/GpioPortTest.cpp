@@ -7,7 +7,7 @@
 #include "QtPrinters.h"
 #include "RecordingPort.h"
 #include "core/chip/DdsChip.h"
-#include "core/ports/LptPorts.h"
+#include "core/ports/PortDevices.h"
 #include "core/ports/SimulatedChip.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +33,7 @@ struct LinesOnLpt2 {
 
     FakeGpioState gpio;
     int openings = 0;
-    std::optional<LptPorts> ports;
+    std::optional<PortDevices> ports;
     QStringList problems;
     std::optional<TDdsChip> chip;
 };

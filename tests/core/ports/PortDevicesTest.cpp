@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/ports/LptPorts.h"
+#include "core/ports/PortDevices.h"
 
 #include "QtPrinters.h"
 #include "RecordingPort.h"
@@ -18,16 +18,16 @@
 namespace {
 
 struct PortsUnderTest {
-    explicit PortsUnderTest(LptPorts::DeviceOpener opener) : ports(std::move(opener))
+    explicit PortsUnderTest(PortDevices::DeviceOpener opener) : ports(std::move(opener))
     {
         ports.setProblemReport([this](const QString &message) { problems << message; });
     }
 
-    LptPorts ports;
+    PortDevices ports;
     QStringList problems;
 };
 
-TEST(LptPorts, MissingDeviceIsSimulatedWithoutAMessage)
+TEST(PortDevices, MissingDeviceIsSimulatedWithoutAMessage)
 {
     PortsUnderTest under(openPortDevice);
     under.ports.setDeviceName(1, QStringLiteral("/dev/no-such-parport"));
@@ -43,7 +43,7 @@ TEST(LptPorts, MissingDeviceIsSimulatedWithoutAMessage)
     EXPECT_EQ(under.ports.describe(2), "/dev/parport1 (not used yet)");
 }
 
-TEST(LptPorts, EachAddressReachesItsOwnEntry)
+TEST(PortDevices, EachAddressReachesItsOwnEntry)
 {
     QByteArray first, second;
     PortsUnderTest under([&](const QString &name) {
@@ -60,7 +60,7 @@ TEST(LptPorts, EachAddressReachesItsOwnEntry)
     EXPECT_EQ(second, QByteArray("\x62"));
 }
 
-TEST(LptPorts, DeviceThatCannotBeOpenedIsReportedOnceAndSimulated)
+TEST(PortDevices, DeviceThatCannotBeOpenedIsReportedOnceAndSimulated)
 {
     int openings = 0;
     PortsUnderTest under([&](const QString &) {
@@ -81,7 +81,7 @@ TEST(LptPorts, DeviceThatCannotBeOpenedIsReportedOnceAndSimulated)
     EXPECT_EQ(under.ports.simulation(1)->reg(1).loads, 5u);
 }
 
-TEST(LptPorts, DeviceFailingInTheMiddleOfALoadIsReplacedOnceAndTheNextLoadsArrive)
+TEST(PortDevices, DeviceFailingInTheMiddleOfALoadIsReplacedOnceAndTheNextLoadsArrive)
 {
     QByteArray received;
     const int failFromWrite = 150;
@@ -105,7 +105,7 @@ TEST(LptPorts, DeviceFailingInTheMiddleOfALoadIsReplacedOnceAndTheNextLoadsArriv
     EXPECT_TRUE(under.ports.describe(1).contains("failed"));
 }
 
-TEST(LptPorts, TraceFileAppendsEveryByteOfEveryLoad)
+TEST(PortDevices, TraceFileAppendsEveryByteOfEveryLoad)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("trace.bin");
@@ -124,7 +124,7 @@ TEST(LptPorts, TraceFileAppendsEveryByteOfEveryLoad)
     EXPECT_EQ(trace.readAll(), load + load);
 }
 
-TEST(LptPorts, TraceFileThatCannotBeOpenedIsReported)
+TEST(PortDevices, TraceFileThatCannotBeOpenedIsReported)
 {
     PortsUnderTest under(openPortDevice);
     under.ports.setDeviceName(1, "file:/nonexistent-folder/trace.bin");
@@ -134,7 +134,7 @@ TEST(LptPorts, TraceFileThatCannotBeOpenedIsReported)
     EXPECT_NE(under.ports.simulation(1), nullptr);
 }
 
-TEST(LptPorts, FileThatIsNotAParallelPortIsReportedWithTheRemedy)
+TEST(PortDevices, FileThatIsNotAParallelPortIsReportedWithTheRemedy)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("parport9");
@@ -149,7 +149,7 @@ TEST(LptPorts, FileThatIsNotAParallelPortIsReportedWithTheRemedy)
     EXPECT_TRUE(opening.problem.contains("simulated chip"));
 }
 
-TEST(LptPorts, PortHeldByAnotherProgramIsReportedAsInUse)
+TEST(PortDevices, PortHeldByAnotherProgramIsReportedAsInUse)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("parport0");
@@ -163,7 +163,7 @@ TEST(LptPorts, PortHeldByAnotherProgramIsReportedAsInUse)
     EXPECT_TRUE(problem.contains("second copy of QUILMO"));
 }
 
-TEST(LptPorts, PortWithoutPermissionNamesTheGroupLp)
+TEST(PortDevices, PortWithoutPermissionNamesTheGroupLp)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("parport0");
@@ -199,7 +199,7 @@ TEST(LptPorts, PortWithoutPermissionNamesTheGroupLp)
     EXPECT_TRUE(text.contains("simulated chip"));
 }
 
-TEST(LptPorts, SimNameGivesTheSimulatedChip)
+TEST(PortDevices, SimNameGivesTheSimulatedChip)
 {
     PortsUnderTest under(openPortDevice);
     under.ports.setDeviceName(1, QStringLiteral("sim"));

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/ports/LptPorts.h"
+#include "core/ports/PortDevices.h"
 
 #include "core/chip/PortLines.h"
 #include "core/files/SettingsTable.h"
@@ -10,27 +10,27 @@
 
 #include <utility>
 
-static_assert(std::size(Settings::LptDevice) == LptPorts::Count);
+static_assert(std::size(Settings::LptDevice) == PortDevices::Count);
 
-LptPorts::LptPorts(DeviceOpener opener) : m_opener(std::move(opener))
+PortDevices::PortDevices(DeviceOpener opener) : m_opener(std::move(opener))
 {
     for (int port = 1; port <= Count; ++port)
         entry(port)->name = defaultDeviceName(port);
 }
 
-LptPorts::~LptPorts()
+PortDevices::~PortDevices()
 {
     for (Entry &e : m_entries)
         release(e);
 }
 
-QString LptPorts::defaultDeviceName(int portNumber)
+QString PortDevices::defaultDeviceName(int portNumber)
 {
     return portNumber >= 1 && portNumber <= Count ? Settings::LptDevice[portNumber - 1].defaultValue
                                                   : QString();
 }
 
-void LptPorts::setDeviceName(int portNumber, const QString &name)
+void PortDevices::setDeviceName(int portNumber, const QString &name)
 {
     Entry *e = entry(portNumber);
     if (!e || e->name == name)
@@ -41,13 +41,13 @@ void LptPorts::setDeviceName(int portNumber, const QString &name)
     e->load.clear();
 }
 
-QString LptPorts::deviceName(int portNumber) const
+QString PortDevices::deviceName(int portNumber) const
 {
     const Entry *e = entry(portNumber);
     return e ? e->name : QString();
 }
 
-void LptPorts::open(int portNumber)
+void PortDevices::open(int portNumber)
 {
     Entry *e = entry(portNumber);
     if (!e)
@@ -62,13 +62,13 @@ void LptPorts::open(int portNumber)
     deviceOf(*e);
 }
 
-QString LptPorts::describe(int portNumber) const
+QString PortDevices::describe(int portNumber) const
 {
     const Entry *e = entry(portNumber);
     if (!e)
         return {};
     if (!e->device)
-        return QCoreApplication::translate("LptPorts", "%1 (not used yet)").arg(e->name);
+        return QCoreApplication::translate("PortDevices", "%1 (not used yet)").arg(e->name);
     if (e->note.isEmpty()) {
         const QString state = e->device->state();
         return state.isEmpty() ? e->device->description()
@@ -77,19 +77,19 @@ QString LptPorts::describe(int portNumber) const
     return QStringLiteral("%1 (%2)").arg(e->device->description(), e->note);
 }
 
-bool LptPorts::carriesKeyingLine(int portNumber) const
+bool PortDevices::carriesKeyingLine(int portNumber) const
 {
     const Entry *e = entry(portNumber);
     return e && (!e->device || e->device->carriesKeyingLine());
 }
 
-const SimulatedChip *LptPorts::simulation(int portNumber) const
+const SimulatedChip *PortDevices::simulation(int portNumber) const
 {
     const Entry *e = entry(portNumber);
     return e ? dynamic_cast<const SimulatedChip *>(e->device.get()) : nullptr;
 }
 
-void LptPorts::writeByte(quint16 address, quint8 value)
+void PortDevices::writeByte(quint16 address, quint8 value)
 {
     Entry *e = entryAt(address);
     if (!e)
@@ -103,7 +103,7 @@ void LptPorts::writeByte(quint16 address, quint8 value)
         e->lines = value;
 }
 
-bool LptPorts::writeRegisters(quint16 address, const QList<I2cWrite> &writes)
+bool PortDevices::writeRegisters(quint16 address, const QList<I2cWrite> &writes)
 {
     Entry *e = entryAt(address);
     if (!e)
@@ -117,9 +117,9 @@ bool LptPorts::writeRegisters(quint16 address, const QList<I2cWrite> &writes)
     if (!registers->writeRegisters(writes)) {
         if (!std::exchange(e->refusing, true))
             report(portProblem(
-                QCoreApplication::translate("LptPorts", "Writing to %1 failed: %2.")
+                QCoreApplication::translate("PortDevices", "Writing to %1 failed: %2.")
                     .arg(e->device->description(), e->device->error()),
-                QCoreApplication::translate("LptPorts",
+                QCoreApplication::translate("PortDevices",
                                             "Check the chip's wiring and power: QUILMO sets the "
                                             "chip up anew with the next change of a frequency.")));
         return false;
@@ -128,14 +128,14 @@ bool LptPorts::writeRegisters(quint16 address, const QList<I2cWrite> &writes)
     return true;
 }
 
-int LptPorts::registersPerTransfer(quint16 address) const
+int PortDevices::registersPerTransfer(quint16 address) const
 {
     const Entry *e = entryAt(address);
     RegisterDevice *registers = e && e->device ? e->device->registerDevice() : nullptr;
     return registers ? registers->registersPerTransfer() : I2cWrite::MaxBlock;
 }
 
-void LptPorts::endLoad(quint16 address)
+void PortDevices::endLoad(quint16 address)
 {
     Entry *e = entryAt(address);
     if (!e)
@@ -145,7 +145,7 @@ void LptPorts::endLoad(quint16 address)
     e->load.clear();
 }
 
-void LptPorts::setKeyingBit(int bit)
+void PortDevices::setKeyingBit(int bit)
 {
     m_keyingBit = bit;
     if (bit != 0)
@@ -156,34 +156,27 @@ void LptPorts::setKeyingBit(int bit)
     }
 }
 
-LptPorts::Entry *LptPorts::entryAt(quint16 address)
+PortDevices::Entry *PortDevices::entryAt(quint16 address)
 {
     return const_cast<Entry *>(std::as_const(*this).entryAt(address));
 }
 
-const LptPorts::Entry *LptPorts::entryAt(quint16 address) const
+const PortDevices::Entry *PortDevices::entryAt(quint16 address) const
 {
-    switch (address) {
-    case PortLines::Lpt1Address:
-        return entry(1);
-    case PortLines::Lpt2Address:
-        return entry(2);
-    default:
-        return nullptr;
-    }
+    return entry(PortLines::portNumberAt(address));
 }
 
-LptPorts::Entry *LptPorts::entry(int portNumber)
+PortDevices::Entry *PortDevices::entry(int portNumber)
 {
     return portNumber >= 1 && portNumber <= Count ? &m_entries[portNumber - 1] : nullptr;
 }
 
-const LptPorts::Entry *LptPorts::entry(int portNumber) const
+const PortDevices::Entry *PortDevices::entry(int portNumber) const
 {
     return portNumber >= 1 && portNumber <= Count ? &m_entries[portNumber - 1] : nullptr;
 }
 
-PortDevice &LptPorts::deviceOf(Entry &e)
+PortDevice &PortDevices::deviceOf(Entry &e)
 {
     if (!e.device) {
         PortDeviceOpening opening = m_opener(e.name);
@@ -200,38 +193,39 @@ PortDevice &LptPorts::deviceOf(Entry &e)
     return *e.device;
 }
 
-void LptPorts::replaceAfterFailure(Entry &e)
+void PortDevices::replaceAfterFailure(Entry &e)
 {
     const QString error = e.device->error();
     report(portProblem(
-        QCoreApplication::translate("LptPorts",
+        QCoreApplication::translate("PortDevices",
                                     "Writing to %1 failed: %2. The device may have been removed.")
             .arg(e.device->description(),
-                 error.isEmpty() ? QCoreApplication::translate("LptPorts", "unknown error")
+                 error.isEmpty() ? QCoreApplication::translate("PortDevices", "unknown error")
                                  : error),
-        QCoreApplication::translate("LptPorts", "Plug it in again and choose its port again on the "
-                                                "Configure page.")));
-    replaceWithSimulation(e, QCoreApplication::translate("LptPorts", "%1 failed").arg(e.name));
+        QCoreApplication::translate("PortDevices",
+                                    "Plug it in again and choose its port again on the "
+                                    "Configure page.")));
+    replaceWithSimulation(e, QCoreApplication::translate("PortDevices", "%1 failed").arg(e.name));
 }
 
 // One message for either way round, since the remedy may be the model or the device.
-void LptPorts::replaceUnsuited(Entry &e)
+void PortDevices::replaceUnsuited(Entry &e)
 {
     report(portProblem(
-        QCoreApplication::translate("LptPorts",
+        QCoreApplication::translate("PortDevices",
                                     "%1 does not carry the chip model chosen: the Si5351A needs "
                                     "an I2C bus (i2c:BUS[:ADDRESS]), a DDS chip needs data lines "
                                     "(a parallel port, ftdi:, gpio: or file:).")
             .arg(e.name),
-        QCoreApplication::translate("LptPorts",
+        QCoreApplication::translate("PortDevices",
                                     "Choose the chip that the device carries on the Configure "
                                     "page, or name the device for the chip in the section PORT "
                                     "of the settings file.")));
     replaceWithSimulation(
-        e, QCoreApplication::translate("LptPorts", "%1 does not carry this chip").arg(e.name));
+        e, QCoreApplication::translate("PortDevices", "%1 does not carry this chip").arg(e.name));
 }
 
-void LptPorts::replaceWithSimulation(Entry &e, const QString &note)
+void PortDevices::replaceWithSimulation(Entry &e, const QString &note)
 {
     release(e);
     ++m_replacements;
@@ -244,7 +238,7 @@ void LptPorts::replaceWithSimulation(Entry &e, const QString &note)
 
 // Best effort: a device that failed may take this one byte still, and a parallel port keeps the
 // last byte it took after QUILMO lets it go.
-void LptPorts::release(Entry &e)
+void PortDevices::release(Entry &e)
 {
     if (e.device && e.lines && (*e.lines & m_keyingLines) != 0 && e.device->hasDataLines()) {
         e.device->write(*e.lines & ~m_keyingLines);
@@ -255,7 +249,7 @@ void LptPorts::release(Entry &e)
     e.refusing = false;
 }
 
-void LptPorts::report(const QString &message)
+void PortDevices::report(const QString &message)
 {
     if (m_problemReport)
         m_problemReport(message);

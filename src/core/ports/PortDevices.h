@@ -10,22 +10,23 @@
 
 class SimulatedChip;
 
-// The two printer-port entries LPT1 (address hex 378) and LPT2 (hex 37C), each driving the
-// device its name picks. A device is opened at its first use; one that cannot be opened, or
-// fails later, is reported once and replaced by the simulated chip until the port is chosen
-// again; the simulated chip then receives the whole load that failed. So is a device that does
-// not carry what the chip writes: data-line bytes to an I2C bus, register writes to data lines.
-// A chip on I2C that refuses a write stays: the next load sets it up anew, and the failure is
-// told once until a write gets through. A device given up gets its keying lines low first.
-class LptPorts : public PortOutput {
+// The devices behind the ports LPT1 and LPT2, each of the kind its name picks (a printer port,
+// an FTDI adapter, GPIO lines, an I2C bus, a trace or the simulated chip); a write reaches the
+// port its address names (PortLines::portNumberAt). A device is opened at its first use; one that
+// cannot be opened, or fails later, is reported once and replaced by the simulated chip until the
+// port is chosen again; the simulated chip then receives the whole load that failed. So is a device
+// that does not carry what the chip writes: data-line bytes to an I2C bus, register writes to data
+// lines. A chip on I2C that refuses a write stays: the next load sets it up anew, and the failure
+// is told once until a write gets through. A device given up gets its keying lines low first.
+class PortDevices : public PortOutput {
 public:
     using DeviceOpener = std::function<PortDeviceOpening(const QString &name)>;
     using ProblemReport = std::function<void(const QString &message)>;
 
     static constexpr int Count = 2;
 
-    explicit LptPorts(DeviceOpener opener = openPortDevice);
-    ~LptPorts() override;
+    explicit PortDevices(DeviceOpener opener = openPortDevice);
+    ~PortDevices() override;
 
     // Port numbers are 1 and 2; other numbers are ignored. Renaming closes the old device.
     void setDeviceName(int portNumber, const QString &name);
