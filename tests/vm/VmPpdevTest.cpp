@@ -751,7 +751,7 @@ void VmPpdevTest::keyGivenUpStaysDownOnTheDevice()
     } else {
         for (const char *step : {"said rigctld I: RPRT 0", "said rigctld T 1: RPRT 0",
                                  "said transmitting after Configure now: no", "said rigctld t: 0",
-                                 "said window closed: yes"})
+                                 "said window closed: yes", "driver exit 0"})
             QVERIFY2(said(caseName).contains(step), qPrintable(step + ("\n" + lines)));
         QVERIFY2(!lines.contains("could not be picked") && !lines.contains("did not show"),
                  qPrintable(lines));
@@ -1069,6 +1069,7 @@ void VmPpdevTest::si5351RefusedWriteIsToldOnceAndTheNextChangeSetsTheChipUpAnew(
     QCOMPARE(saidAfter("si5351fail", "said drives at the end: "),
              "said drives at the end: I2C bus " + bus + ", address 0x60, the chip answered");
     QCOMPARE(saidAfter("si5351fail", "writes still refused "), "writes still refused 0");
+    QCOMPARE(saidAfter("si5351fail", "driver exit "), "driver exit 0");
 
     // Each refused change stopped at its first write, refused with EREMOTEIO: the wheel step's
     // PLL A, then the outputs off that begins a setup anew.

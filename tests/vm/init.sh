@@ -68,8 +68,12 @@ probe() {
 stop() {
     t0=$(now)
     kill -"${2:-TERM}" "$program"
+    # A program that does not end is killed, so that the other cases still run.
+    (sleep 60 && kill -KILL "$program" 2>/dev/null) &
+    stopguard=$!
     wait "$program"
     status=$?
+    kill $stopguard 2>/dev/null
     say "$1 exit $status after $(($(now) - t0)) ms"
     if [ -f "$dir/quilmo.INI" ]; then tell "$1" ini <"$dir/quilmo.INI"; else say "$1 no settings"; fi
 }
@@ -135,12 +139,22 @@ done
 # The key given up: an AD9850 keyed on D5 by a rigctld client's T 1, then the Configure page
 # changes the model, or the keying line, or SIGQUIT ends the program.
 keyed="$ad9850 [PTT] KeyingBit=5 [REMOTE] Enabled=1"
+# driver CASE ARGUMENTS: the in-guest driver as the station user; a driver that hangs is
+# killed after two minutes, so that the other cases still run.
+driver() {
+    name=$1
+    shift
+    QT_QPA_PLATFORM=offscreen HOME=/tmp timeout -s KILL 120 $helper as $station \
+        /opt/vm_adapter_driver "$@" >/tmp/driver 2>&1
+    status=$?
+    tell "$name" said </tmp/driver
+    say "$name driver exit $status"
+}
 # reconfigure CASE VALUE PORT MODEL QUARTZ KEYING: the window on LPT1=VALUE with rigctld on
 # PORT; the driver picks MODEL, QUARTZ and KEYING on the Configure page and presses Configure
 # now, then File > Exit.
 reconfigure() {
-    QT_QPA_PLATFORM=offscreen HOME=/tmp $helper as $station /opt/vm_adapter_driver keyed "$2" \
-        "$3" "$4" "$5" "$6" 2>&1 | tell "$1" said
+    driver "$1" keyed "$2" "$3" "$4" "$5" "$6"
 }
 # quit CASE VALUE PORT: the program keyed by a client that stays connected, ended by SIGQUIT;
 # the client transmits on 3750 kHz, apart from the 3703 kHz it receives.
@@ -392,8 +406,7 @@ chgrp 995 $failing
 say "si5351fail node /dev/i2c-$failbus"
 echo "echo \$1 >$failing" >/tmp/fail
 echo "i2cdump -y $failbus 0x60 b | sed \"s/^/dump \$1 /\"" >/tmp/faildump
-QT_QPA_PLATFORM=offscreen HOME=/tmp $helper as $station /opt/vm_adapter_driver si5351fail \
-    "i2c:$failbus" "sh /tmp/fail" "sh /tmp/faildump" 2>&1 | tell si5351fail said
+driver si5351fail si5351fail "i2c:$failbus" "sh /tmp/fail" "sh /tmp/faildump"
 bus si5351fail
 say "si5351fail writes still refused $(cat $failing)"
 
