@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -713,28 +714,29 @@ void VmPpdevTest::keyGivenUpStaysDownOnTheDevice_data()
 {
     QTest::addColumn<QString>("caseName");
     QTest::addColumn<QString>("device");
-    QTest::addColumn<int>("caseNumber"); // the parallel port's
+    QTest::addColumn<int>("caseNumber");
     QTest::addColumn<bool>("bySignal");
-    QTest::newRow("parallel port, model changed to the AD9851") << "ppdevad9851"
-                                                                << "ppdev" << 9 << false;
-    QTest::newRow("parallel port, model changed to the Si5351A") << "ppdevsi5351"
-                                                                 << "ppdev" << 10 << false;
-    QTest::newRow("parallel port, SIGQUIT") << "ppdevquit"
-                                            << "ppdev" << 11 << true;
-    QTest::newRow("GPIO fifth line, model changed to the AD9851") << "gpioad9851"
-                                                                  << "gpio" << 0 << false;
-    QTest::newRow("GPIO fifth line, model changed to the Si5351A") << "gpiosi5351"
-                                                                   << "gpio" << 0 << false;
-    QTest::newRow("GPIO fifth line, SIGQUIT") << "gpioquit"
-                                              << "gpio" << 0 << true;
-    QTest::newRow("FTDI adapter, model changed to the AD9851") << "ftdiad9851"
-                                                               << "ftdi" << 0 << false;
-    QTest::newRow("FTDI adapter, model changed to the Si5351A") << "ftdisi5351"
-                                                                << "ftdi" << 0 << false;
+    // Whether the device takes nothing after the receive word: the program leaves it.
+    QTest::addColumn<bool>("left");
+    // The parallel port's cases are numbered by their markers.
+    const struct {
+        const char *name;
+        const char *device;
+        int cases[3];
+    } devices[] = {{"parallel port", "ppdev", {9, 10, 11}},
+                   {"GPIO fifth line", "gpio", {0, 0, 0}},
+                   {"FTDI adapter", "ftdi", {0, 0, 0}}};
+    for (const auto &d : devices) {
+        const QString device = d.device;
+        QTest::addRow("%s, model changed to the AD9851", d.name)
+            << device + "ad9851" << device << d.cases[0] << false << false;
+        QTest::addRow("%s, model changed to the Si5351A", d.name)
+            << device + "si5351" << device << d.cases[1] << false << true;
+        QTest::addRow("%s, SIGQUIT", d.name)
+            << device + "quit" << device << d.cases[2] << true << true;
+    }
     QTest::newRow("FTDI adapter, keying line set to none") << "ftdinone"
-                                                           << "ftdi" << 0 << false;
-    QTest::newRow("FTDI adapter, SIGQUIT") << "ftdiquit"
-                                           << "ftdi" << 0 << true;
+                                                           << "ftdi" << 0 << false << false;
 }
 
 void VmPpdevTest::keyGivenUpStaysDownOnTheDevice()
@@ -743,6 +745,7 @@ void VmPpdevTest::keyGivenUpStaysDownOnTheDevice()
     QFETCH(QString, device);
     QFETCH(int, caseNumber);
     QFETCH(bool, bySignal);
+    QFETCH(bool, left);
     const QString lines = said(caseName).join('\n');
     if (bySignal) {
         // The client's I and T 1 were taken, and the program ended as on SIGTERM: no core.
@@ -770,13 +773,17 @@ void VmPpdevTest::keyGivenUpStaysDownOnTheDevice()
 
     // The key rose on the transmit word, and the first load after its fall is the old chip's
     // receive word.
-    QCOMPARE(ad985xUpdates(bytes.left(rise)).last().word, 0x07ae147bu);
+    const QList<Ad985xDecoder::Load> unkeyed = ad985xUpdates(bytes.left(rise));
+    QVERIFY2(!unkeyed.isEmpty(), qPrintable(bytes.toHex(' ')));
+    QCOMPARE(unkeyed.last().word, 0x07ae147bu);
     const QList<Ad985xDecoder::Load> keyed = ad985xUpdates(bytes.left(fall));
     QCOMPARE(keyed.last().word, 0x07ae147bu);
     const QList<Ad985xDecoder::Load> all = ad985xUpdates(bytes);
     QVERIFY2(all.size() > keyed.size(), qPrintable(bytes.toHex(' ')));
     QCOMPARE(all[keyed.size()].word, 0x0795703fu);
     QCOMPARE(all[keyed.size()].control, quint8(0));
+    // The new DDS chip started after it; the Si5351A and the end took nothing more.
+    QCOMPARE(all.size() == keyed.size() + 1, left);
 
     // The adapter keeps the line an output: no SET_BITMODE drops bit 5 once it was set.
     if (device == "ftdi") {
@@ -927,7 +934,7 @@ void VmPpdevTest::si5351SmallStepsChangeOnlyTheirPll_data()
     // 3703.00 and 3703.01 kHz both need a fractional PLL A.
     QTest::newRow("a wheel step of Freq1") << "first"
                                            << "wheel" << 26 << 22 << "1 8 0";
-    // 3750 kHz runs PLL A at 30 x 25 MHz, an integer; 3760 kHz at 30.08: FBB_INT goes first.
+    // 3750 kHz runs PLL B at 30 x 25 MHz, an integer; 3760 kHz at 30.08: FBB_INT goes first.
     QTest::newRow("a change of Freq0") << "wheel"
                                        << "freq0" << 34 << 23 << "2 9 0";
 }
@@ -995,13 +1002,14 @@ void VmPpdevTest::si5351StartIsOneSetup()
     const BusWrite &reset = writes[writes.size() - 2];
     QCOMPARE(reset.firstRegister, 177);
     QCOMPARE(reset.values, QByteArray("\xa0")); // PLL A and PLL B
-    // Between them each register once: the clock sources and controls (15-18), the integer
-    // modes of the PLLs (22, 23), both PLLs and both MultiSynths (26-57), spread spectrum off
-    // (149) and the crystal's load (183).
+    // Between them each register once, in any order: the clock sources and controls (15-18),
+    // the integer modes of the PLLs (22, 23), both PLLs and both MultiSynths (26-57), spread
+    // spectrum off (149) and the crystal's load (183).
     QList<int> written;
     for (const BusWrite &w : writes.mid(1, writes.size() - 3))
         for (int i = 0; i < w.values.size(); ++i)
             written << w.firstRegister + i;
+    std::sort(written.begin(), written.end());
     QList<int> setup{15, 16, 17, 18, 22, 23};
     for (int reg = 26; reg <= 57; ++reg)
         setup << reg;
@@ -1063,9 +1071,13 @@ void VmPpdevTest::si5351RefusedWriteIsToldOnceAndTheNextChangeSetsTheChipUpAnew(
                       "next change of a frequency.");
     QVERIFY2(!lines.contains("problem 2:"), qPrintable(lines));
     for (const char *step :
-         {"in step: no", "rigctld F while refused: RPRT -6", "rigctld f while refused: RPRT -6",
+         {"rigctld F while refused: RPRT -6", "rigctld f while refused: RPRT -6",
           "rigctld F after: RPRT 0", "rigctld f after: 3704000", "Freq1 3704,000 Freq0 3704,000"})
         QVERIFY2(driver.contains(step), qPrintable(step + ("\n" + lines)));
+    // After the first start, each refused change and the one after the bus recovered.
+    QCOMPARE(
+        driver.filter(QRegularExpression("^in step: ")),
+        QStringList({"in step: yes", "in step: no", "in step: no", "in step: no", "in step: yes"}));
     QCOMPARE(saidAfter("si5351fail", "said drives at the end: "),
              "said drives at the end: I2C bus " + bus + ", address 0x60, the chip answered");
     QCOMPARE(saidAfter("si5351fail", "writes still refused "), "writes still refused 0");

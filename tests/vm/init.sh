@@ -136,8 +136,8 @@ for form in "5 ad9850 $ad9850" "6 ad9833 $ad9833" "7 ad9837 Model=AD9837 Quartz=
     end "$1"
 done
 
-# The key given up: an AD9850 keyed on D5 by a rigctld client's T 1, then the Configure page
-# changes the model, or the keying line, or SIGQUIT ends the program.
+# The key given up: an AD9850 keyed on D5 by a rigctld client (I 3750000, T 1), then the Configure
+# page changes the model, or the keying line, or SIGQUIT ends the program.
 keyed="$ad9850 [PTT] KeyingBit=5 [REMOTE] Enabled=1"
 # driver CASE ARGUMENTS: the in-guest driver as the station user; a driver that hangs is
 # killed after two minutes, so that the other cases still run.
