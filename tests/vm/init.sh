@@ -160,10 +160,14 @@ reconfigure() {
 # the client transmits on 3750 kHz, apart from the 3703 kHz it receives.
 quit() {
     start "$1" "$station" "$2" "$keyed Port=$3"
-    (printf 'I 3750000\nT 1\n' && sleep 3) | timeout 5 nc 127.0.0.1 "$3" >/tmp/client &
+    : >/tmp/client
+    (printf 'I 3750000\nT 1\n' && sleep 12) | timeout 15 nc 127.0.0.1 "$3" >/tmp/client &
     client=$!
-    sleep 1
+    # The signal comes once both commands are answered: the transmitter is keyed.
+    for _ in $(seq 100); do [ "$(grep -c RPRT /tmp/client)" -ge 2 ] && break; sleep 0.1; done
     stop "$1" QUIT
+    # The client has its answers; it need not wait for its input to end.
+    kill $client 2>/dev/null
     wait $client
     tell "$1" said </tmp/client
 }
