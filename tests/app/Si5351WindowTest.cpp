@@ -262,6 +262,10 @@ void Si5351WindowTest::aRefusedWriteIsToldOnceAndTheNextChangeSetsTheChipUpAnew(
     QVERIFY2(f.dialogs.errors[0].startsWith("Writing to I2C bus /dev/i2c-1, address 0x60 failed: "
                                             "Remote I/O error (register "),
              qPrintable(f.dialogs.errors[0]));
+    // No simulated chip takes over, and the message says none does.
+    QVERIFY2(f.dialogs.errors[0].endsWith("\nCheck the chip's wiring and power: QUILMO sets the "
+                                          "chip up anew with the next change of a frequency."),
+             qPrintable(f.dialogs.errors[0]));
     QVERIFY(!f.chip().inStep());
     QCOMPARE(f.ports->simulation(1), nullptr);
 

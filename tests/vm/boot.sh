@@ -49,7 +49,7 @@ if [ "$accel" = tcg ]; then
     boot tcg max
 fi
 echo "accelerator: $accel" >&2
-# The guest needs about a minute and a half under plain emulation.
+# The guest needs about two and a half minutes under plain emulation.
 if ! await "QUILMO-VM guest done" 400; then
     echo "the guest did not finish; its console ended with:" >&2
     tail -n 15 "$out/console.log" "$out/qemu-$accel.log" >&2

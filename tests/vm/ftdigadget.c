@@ -195,6 +195,9 @@ static void setup(int ep0, const struct usb_ctrlrequest *request)
             answerIn(ep0, answer, 1, length);
             return;
         case ReadPins:
+            // A write just before may have completed on the host while the bulk thread has not
+            // taken it yet: that thread gets the processor first.
+            usleep(20000);
             answer[0] = pins;
             answerIn(ep0, answer, 1, length);
             return;

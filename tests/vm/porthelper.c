@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <linux/ppdev.h>
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -87,9 +88,13 @@ static int waitClaim(const char *device)
     return 0;
 }
 
-// The first group is the user's own, the others are its supplementary groups.
+// The first group is the user's own, the others are its supplementary groups. The program gets
+// SIGINT and SIGQUIT as a terminal's job has them: a shell leaves them ignored in a job it
+// starts in the background.
 static int runAs(char **argv)
 {
+    signal(SIGINT, SIG_DFL);
+    signal(SIGQUIT, SIG_DFL);
     const uid_t uid = (uid_t)strtoul(argv[0], NULL, 10);
     gid_t groups[16];
     size_t count = 0;

@@ -3,11 +3,11 @@
 # Prepares the guest of the port checks in CACHE: Debian's own kernel with the modules of the
 # parallel port (parport, parport_pc, ppdev), of a USB gadget joined to a host in software
 # (dummy_hcd, libcomposite, usb_f_fs), of FTDI's serial driver (ftdi_sio) and of the I2C
-# character devices with the kernel's I2C stub (i2c-dev, i2c-stub), and a gpiochip
-# module built against Debian's headers of the same kernel (all downloaded once, never
-# installed on this machine); and an initramfs with busybox, those modules, the program and the
-# in-guest driver with every library ldd names, the Qt offscreen platform, fonts, gpiod's tools,
-# the port probe and the helpers.
+# character devices with the kernel's I2C stub (i2c-dev, i2c-stub), and the modules of this
+# folder (a gpiochip, an I2C bus that can refuse writes) built against Debian's headers of the
+# same kernel (all downloaded once, never installed on this machine); and an initramfs with
+# busybox, those modules, the program and the in-guest driver with every library ldd names, the
+# Qt offscreen platform, fonts, gpiod's tools, the port probe and the helpers.
 #   prepare.sh CACHE QUILMO PROBE PORTHELPER GADGET DRIVER GADGET_CHECK
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -15,20 +15,31 @@ cache=$1 quilmo=$2 probe=$3 helper=$4 gadget=$5 driver=$6 check=$7
 
 modules="parport parport_pc ppdev usb-common usbcore udc-core configfs libcomposite usb_f_fs
     dummy_hcd usbserial ftdi_sio i2c-dev i2c-stub"
+# The modules of this folder, each in a folder of its own with its Kbuild; a change of their
+# sources builds them again.
+own="gpiochip/quilmo_vm_gpio i2cbus/quilmo_vm_i2c"
+sources=$(for module in $own; do cat "$here/${module%/*}"/*; done | sha256sum | cut -d' ' -f1)
 kernel=$cache/kernel
 complete=true
 for module in $modules; do [ -f "$kernel/$module.ko" ] || complete=false; done
-[ -f "$kernel/quilmo_vm_gpio.ko" ] && [ -f "$kernel/vmlinuz" ] || complete=false
+for module in $own; do [ -f "$kernel/${module#*/}.ko" ] || complete=false; done
+[ -f "$kernel/vmlinuz" ] && [ "$(cat "$kernel/sources" 2>/dev/null)" = "$sources" ] ||
+    complete=false
 if ! $complete; then
     image=$(apt-cache depends linux-image-amd64 | awk '/Depends: linux-image-[0-9]/ {print $2; exit}')
     release=${image#linux-image-}
     headers=linux-headers-$release
-    download=$(mktemp -d)
-    # The headers package names the common headers and the kbuild tools of the same kernel.
-    # shellcheck disable=SC2046 # one word a package
-    (cd "$download" && apt-get download -q "$image" "$headers" \
-        $(apt-cache depends "$headers" | awk '/Depends: linux-(headers|kbuild)-/ {print $2}') \
-        >/dev/null 2>&1)
+    # Kept, so that a change of the modules' sources downloads nothing again.
+    download=$cache/download
+    if ! ls "$download/${image}"_*.deb >/dev/null 2>&1; then
+        rm -rf "$download" "$download.new" && mkdir -p "$download.new"
+        # The headers package names the common headers and the kbuild tools of the same kernel.
+        # shellcheck disable=SC2046 # one word a package
+        (cd "$download.new" && apt-get download -q "$image" "$headers" \
+            $(apt-cache depends "$headers" | awk '/Depends: linux-(headers|kbuild)-/ {print $2}') \
+            >/dev/null 2>&1)
+        mv "$download.new" "$download"
+    fi
     rm -rf "$kernel.new" && mkdir -p "$kernel.new/tree" "$kernel.new/headers"
     patterns=('./boot/vmlinuz-*')
     for module in $modules; do patterns+=("*/$module.ko"); done
@@ -41,12 +52,17 @@ if ! $complete; then
     # The headers' Makefile includes the common one by its installed path.
     build=$kernel.new/headers/usr/src/$headers
     sed -i "s|include /usr/src/|include $kernel.new/headers/usr/src/|" "$build/Makefile"
-    mkdir "$kernel.new/gpiochip"
-    cp "$here"/gpiochip/* "$kernel.new/gpiochip/"
-    make -s -C "$build" M="$kernel.new/gpiochip" modules >"$kernel.new/gpiochip.log" 2>&1 ||
-        { cat "$kernel.new/gpiochip.log" >&2; exit 1; }
-    mv "$kernel.new/gpiochip/quilmo_vm_gpio.ko" "$kernel.new/"
-    rm -rf "$download" "$kernel.new/tree" "$kernel.new/headers" "$kernel.new/gpiochip" "$kernel"
+    for module in $own; do
+        folder=$kernel.new/${module%/*}
+        mkdir "$folder"
+        cp "$here/${module%/*}"/* "$folder/"
+        make -s -C "$build" M="$folder" modules >"$folder.log" 2>&1 ||
+            { cat "$folder.log" >&2; exit 1; }
+        mv "$folder/${module#*/}.ko" "$kernel.new/"
+        rm -rf "$folder" "$folder.log"
+    done
+    echo "$sources" >"$kernel.new/sources"
+    rm -rf "$kernel.new/tree" "$kernel.new/headers" "$kernel"
     mv "$kernel.new" "$kernel"
 fi
 

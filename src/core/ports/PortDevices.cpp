@@ -115,13 +115,14 @@ bool PortDevices::writeRegisters(quint16 address, const QList<I2cWrite> &writes)
         return e->device->registerDevice()->writeRegisters(writes);
     }
     if (!registers->writeRegisters(writes)) {
+        // The chip keeps its bus, so the message names no simulated chip.
         if (!std::exchange(e->refusing, true))
-            report(portProblem(
-                QCoreApplication::translate("PortDevices", "Writing to %1 failed: %2.")
-                    .arg(e->device->description(), e->device->error()),
-                QCoreApplication::translate("PortDevices",
-                                            "Check the chip's wiring and power: QUILMO sets the "
-                                            "chip up anew with the next change of a frequency.")));
+            report(QCoreApplication::translate("PortDevices", "Writing to %1 failed: %2.")
+                       .arg(e->device->description(), e->device->error()) +
+                   u'\n' +
+                   QCoreApplication::translate(
+                       "PortDevices", "Check the chip's wiring and power: QUILMO sets the "
+                                      "chip up anew with the next change of a frequency."));
         return false;
     }
     e->refusing = false;
