@@ -25,6 +25,8 @@
 namespace {
 
 const QColor FocusColour(255, 255, 0);
+// kHz: a screen reader says the slider's frequency to the Hz, as the fields show it.
+constexpr double SpokenResolution = 0.001;
 const QColor RefusedColour(255, 0, 0);
 
 // The colour behind a control's text, or its usual one.
@@ -381,6 +383,12 @@ void DdsControlPage::showSliderPosition(int position)
 {
     const QSignalBlocker programmatic(m_slider);
     m_slider->setValue(position);
+}
+
+void DdsControlPage::showSliderFrequency(long double frequency, long double lower,
+                                         long double upper)
+{
+    m_slider->setSpokenValue(double(frequency), double(lower), double(upper), SpokenResolution);
 }
 
 QString DdsControlPage::stepText() const
