@@ -30,6 +30,7 @@
 #include "gui/tuning/FrequencyEntry.h"
 #include "gui/tuning/PreferencesPage.h"
 #include "gui/tuning/SweepControl.h"
+#include "gui/tuning/TuningAnnouncer.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -104,6 +105,10 @@ TMainForm::TMainForm(const MainFormContext &context, QWidget *parent)
     new SelectOnFocus(this);
     FormCreate();
     createOtherWindows();
+    // Listening from here on: what the start restored is no change to speak.
+    m_announcer = new TuningAnnouncer(*m_chip, *m_sweep, *this, this);
+    for (QWidget *window : {static_cast<QWidget *>(this), static_cast<QWidget *>(m_database.get())})
+        new QShortcut(QKeySequence(Qt::Key_F3), window, [this] { m_announcer->sayFrequencies(); });
 }
 
 // In this order: the about box, the database window, the band editor.
