@@ -20,6 +20,12 @@ namespace {
 // fields start with the settings' defaults.
 constexpr const char *DelayRanges[] = {"0..<0,1 kHz", "0,1..<1,0 kHz", "1,0..<10,0 kHz",
                                        "> 10 kHz"};
+// The same ranges as a screen reader says them: the four fields look alike.
+constexpr const char *DelayNames[] = {
+    QT_TRANSLATE_NOOP("PreferencesPage", "Delay for steps below 0,1 kHz"),
+    QT_TRANSLATE_NOOP("PreferencesPage", "Delay for steps of 0,1 to 1 kHz"),
+    QT_TRANSLATE_NOOP("PreferencesPage", "Delay for steps of 1 to 10 kHz"),
+    QT_TRANSLATE_NOOP("PreferencesPage", "Delay for steps of 10 kHz and more")};
 
 } // namespace
 
@@ -36,8 +42,11 @@ PreferencesPage::PreferencesPage(QChar decimalSeparator, QWidget *parent) : QFra
         const int y = 36 + static_cast<int>(i) * 28;
         const QString range =
             QString::fromLatin1(DelayRanges[i]).replace(QLatin1Char(','), decimalSeparator);
-        (new QLabel(range, this))->move(16, y + 3);
+        auto *rangeCaption = new QLabel(range, this);
+        rangeCaption->move(16, y + 3);
         auto *edit = new TEnterEdit(this);
+        rangeCaption->setBuddy(edit);
+        edit->setAccessibleName(tr(DelayNames[i]).replace(QLatin1Char(','), decimalSeparator));
         edit->setObjectName(QStringLiteral("SpeedEdit%1").arg(i + 1));
         edit->setText(Settings::Time[i].defaultValue);
         edit->setMaxLength(5);
@@ -68,6 +77,7 @@ PreferencesPage::PreferencesPage(QChar decimalSeparator, QWidget *parent) : QFra
     m_remotePort->setObjectName(QStringLiteral("EditRemotePort"));
     m_remotePort->setMaxLength(5);
     m_remotePort->setToolTip(tr("The TCP port on 127.0.0.1 (4532 as rigctld)"));
+    m_remotePort->setAccessibleName(tr("rigctld port"));
     m_remotePort->setGeometry(130, 20, 60, 21);
     m_remoteStatus = new QLabel(remote);
     m_remoteStatus->setObjectName(QStringLiteral("LabelRemoteStatus"));
