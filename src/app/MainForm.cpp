@@ -14,6 +14,7 @@
 #include "gui/bands/FormEditBands.h"
 #include "gui/chip/ConfigurePage.h"
 #include "gui/database/FrequencyDataBase.h"
+#include "gui/inputs/AccessibleFactory.h"
 #include "gui/inputs/AltTypingGuard.h"
 #include "gui/inputs/PixelFont.h"
 #include "gui/inputs/PressGuard.h"
@@ -63,6 +64,7 @@ TMainForm::TMainForm(const MainFormContext &context, QWidget *parent)
       m_context(context), m_dialogs(*m_context.dialogs), m_numbers(m_dialogs),
       m_chip(new TDdsChip(m_context.decimalSeparator, m_context.ports, this))
 {
+    installAccessibleFactory(); // before any control of the windows is made
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(tr("DDS chip controller V%1").arg(QLatin1String(QuilmoVersion)));
     setWindowIconText(Quilmo);
