@@ -46,7 +46,10 @@ PreferencesPage::PreferencesPage(QChar decimalSeparator, QWidget *parent) : QFra
         rangeCaption->move(16, y + 3);
         auto *edit = new TEnterEdit(this);
         rangeCaption->setBuddy(edit);
-        edit->setAccessibleName(tr(DelayNames[i]).replace(QLatin1Char(','), decimalSeparator));
+        // A screen reader reads the caption tied to a field as its name.
+        const QString name = tr(DelayNames[i]).replace(QLatin1Char(','), decimalSeparator);
+        rangeCaption->setAccessibleName(name);
+        edit->setAccessibleName(name);
         edit->setObjectName(QStringLiteral("SpeedEdit%1").arg(i + 1));
         edit->setText(Settings::Time[i].defaultValue);
         edit->setMaxLength(5);
@@ -70,16 +73,20 @@ PreferencesPage::PreferencesPage(QChar decimalSeparator, QWidget *parent) : QFra
     remote->setToolTip(tr("Lets logging and digital-mode programs tune QUILMO over "
                           "Hamlib's rigctld protocol (NET rigctl, model 2)"));
     remote->setGeometry(260, 126, 222, 76);
-    m_remoteSwitch = new QCheckBox(tr("rigctld on port"), remote);
+    // Qt gives a group box's title to each control right inside it as its caption, and a screen
+    // reader would call both "Remote control": inside a plain panel each keeps its own name.
+    auto *controls = new QWidget(remote);
+    controls->setGeometry(remote->rect());
+    m_remoteSwitch = new QCheckBox(tr("rigctld on port"), controls);
     m_remoteSwitch->setObjectName(QStringLiteral("CheckRemote"));
     m_remoteSwitch->setGeometry(8, 20, 120, 21);
-    m_remotePort = new TEnterEdit(remote);
+    m_remotePort = new TEnterEdit(controls);
     m_remotePort->setObjectName(QStringLiteral("EditRemotePort"));
     m_remotePort->setMaxLength(5);
     m_remotePort->setToolTip(tr("The TCP port on 127.0.0.1 (4532 as rigctld)"));
     m_remotePort->setAccessibleName(tr("rigctld port"));
     m_remotePort->setGeometry(130, 20, 60, 21);
-    m_remoteStatus = new QLabel(remote);
+    m_remoteStatus = new QLabel(controls);
     m_remoteStatus->setObjectName(QStringLiteral("LabelRemoteStatus"));
     m_remoteStatus->setGeometry(8, 46, 206, 18);
     connect(m_remoteSwitch, &QCheckBox::toggled, this, &PreferencesPage::remoteSwitched);
