@@ -15,6 +15,7 @@
 #include "gui/chip/ConfigurePage.h"
 #include "gui/database/FrequencyDataBase.h"
 #include "gui/inputs/AccessibleFactory.h"
+#include "gui/inputs/AltChordGuard.h"
 #include "gui/inputs/AltTypingGuard.h"
 #include "gui/inputs/PixelFont.h"
 #include "gui/inputs/PressGuard.h"
@@ -104,6 +105,7 @@ TMainForm::TMainForm(const MainFormContext &context, QWidget *parent)
     new HintSwitch(this);
     new PressGuard(this);
     new AltTypingGuard(this);
+    new AltChordGuard(this);
     new SelectOnFocus(this);
     FormCreate();
     createOtherWindows();
