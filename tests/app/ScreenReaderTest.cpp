@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QShortcut>
 
@@ -30,6 +31,7 @@ private slots:
     void aSweepIsSpokenWhereItStartsAndStopsOnly();
     void newKeysReachTheirControlsInEachLanguage_data();
     void newKeysReachTheirControlsInEachLanguage();
+    void altSentOnAfterAMnemonicOpensNoMenu();
 
 private:
     void startShown(const QString &language = SourceLanguage);
@@ -413,6 +415,27 @@ void ScreenReaderTest::newKeysReachTheirControlsInEachLanguage()
         QCOMPARE(QApplication::focusWidget(), f->find<QWidget>(reaches));
         QCOMPARE(double(f->chip().Frequency0()), 3750.0);
     }
+}
+
+// While a screen reader listens, Qt holds each key back until the reader has seen it and then
+// sends it on, no longer spontaneous: the Alt press comes again after Alt+B has put the focus in
+// the band box, and its release took the keyboard to the menu bar. Alt alone still goes there.
+void ScreenReaderTest::altSentOnAfterAMnemonicOpensNoMenu()
+{
+    startShown();
+    auto *freq1 = f->find<QWidget>("Freq1");
+    auto *bandBox = f->find<QWidget>("BandBox");
+    QTest::keyPress(freq1, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyPress(freq1, Qt::Key_B, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), bandBox);
+    // The keys as sent on: the Alt press again, then the releases.
+    QTest::keyPress(bandBox, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(bandBox, Qt::Key_Alt);
+    QTest::keyRelease(bandBox, Qt::Key_B);
+    QCOMPARE(QApplication::focusWidget(), bandBox);
+
+    QTest::keyClick(bandBox, Qt::Key_Alt);
+    QVERIFY(qobject_cast<QMenuBar *>(QApplication::focusWidget()));
 }
 
 QTEST_MAIN(ScreenReaderTest)
