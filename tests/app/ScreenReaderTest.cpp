@@ -51,6 +51,14 @@ private:
     QStringList spoken;
 };
 
+// Where Qt has the announcement call the note makes it, and without a screen reader it reaches
+// no handler; the sessions under Xvfb hear it.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#define SKIP_WHERE_QT_ANNOUNCES() QSKIP("Qt announces the note")
+#else
+#define SKIP_WHERE_QT_ANNOUNCES()
+#endif
+
 namespace {
 
 // The name Orca presents for a control: a button's own name, else the caption tied to it, else
@@ -96,9 +104,6 @@ void ScreenReaderTest::startShown(const QString &language)
 
 QStringList &ScreenReaderTest::listen()
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QSKIP("Qt announces the note; the announcement reaches no handler without a screen reader");
-#endif
     new NoteListener(f->find<QWidget>("SpokenText"), spoken);
     spoken.clear();
     return spoken;
@@ -310,6 +315,7 @@ void ScreenReaderTest::eachActionIsSpokenOnceWithWhatItChanged()
 {
     QFETCH(QString, action);
     QFETCH(QStringList, said);
+    SKIP_WHERE_QT_ANNOUNCES();
     startShown();
     QStringList &heard = listen();
     QWidget *window = f->form.get();
@@ -367,6 +373,7 @@ void ScreenReaderTest::eachActionIsSpokenOnceWithWhatItChanged()
 // stops, never the steps between.
 void ScreenReaderTest::aSweepIsSpokenWhereItStartsAndStopsOnly()
 {
+    SKIP_WHERE_QT_ANNOUNCES();
     startShown();
     QStringList &heard = listen();
     QTest::keyClick(f->form.get(), Qt::Key_U, Qt::AltModifier);
