@@ -74,20 +74,19 @@ def free_port():
         return probe.getsockname()[1]
 
 
-def presented_name(accessible):
-    """The name Orca says for a control: a button's own name, else the caption tied to it, else
-    its own name."""
-    role = accessible.getRole()
-    if role not in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_RADIO_BUTTON):
-        for relation in accessible.getRelationSet():
-            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
-                return relation.getTarget(0).name
-    return accessible.name
-
-
 def captions(accessible):
     return [relation.getTarget(0).name for relation in accessible.getRelationSet()
             if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY]
+
+
+def presented_name(accessible):
+    """The name Orca says for a control: a button's own name, else the caption tied to it, else
+    its own name."""
+    if accessible.getRole() not in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_RADIO_BUTTON):
+        tied = [caption for caption in captions(accessible) if caption]
+        if tied:
+            return tied[0]
+    return accessible.name
 
 
 def showing_descendants(accessible):
@@ -337,6 +336,7 @@ class AccessibleTreeTest(SessionTest):
             "Edit bands": lambda: session.key("Menu", "Down", "Down", "Return"),
             "Calibrate": lambda: (session.show_page("Configure"),
                                   session.click(session.control("Calibrate…"))),
+            "Please enter a description": lambda: session.key("alt+s"),
         }
         for title, open_window in openings.items():
             with self.subTest(window=title):
@@ -345,8 +345,10 @@ class AccessibleTreeTest(SessionTest):
                 self.assertIsNotNone(window, title)
                 names = self.assert_named_distinctly(window)
                 self.assertTrue(names, title)
-                session.key("alt+F4")
+                session.key("Escape" if title.startswith("Please") else "alt+F4")
                 session.wait_for(lambda: not session.frame(title))
+                session.xdo("windowactivate", "--sync", session.xdo(
+                    "search", "--onlyvisible", "--name", "^DDS chip controller").split()[0])
                 session.show_page("DDS-Control")
 
 
@@ -570,7 +572,9 @@ class OrcaTest(SessionTest):
         session = self.session
         session.type("3703,125")
         session.key("Return")
-        self.expect_heard(lambda s: s.key("Tab", "shift+Tab"), "3703,125 selected")
+        # One field after the other, each once Orca has presented the one before.
+        self.expect_heard(lambda s: s.key("Tab"), "Freq 0 text")
+        self.expect_heard(lambda s: s.key("shift+Tab"), "3703,125 selected")
 
 
 SKIPPED = 77
