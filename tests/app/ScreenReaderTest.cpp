@@ -61,16 +61,19 @@ private:
 
 namespace {
 
-// The name Orca presents for a control: a button's own name, else the caption tied to it, else
-// its own name.
+// The name Orca presents for a control: a button's own name, else the caption tied to it that
+// says something, else its own name.
 QString presentedName(QWidget *widget)
 {
     QAccessibleInterface *control = QAccessible::queryAccessibleInterface(widget);
     const QString own = control->text(QAccessible::Name);
     if (control->role() == QAccessible::RadioButton || control->role() == QAccessible::Button)
         return own;
-    const auto captions = control->relations(QAccessible::Label);
-    return captions.isEmpty() ? own : captions.first().first->text(QAccessible::Name);
+    for (const auto &[caption, relation] : control->relations(QAccessible::Label)) {
+        if (const QString text = caption->text(QAccessible::Name); !text.isEmpty())
+            return text;
+    }
+    return own;
 }
 
 // Records the note's text each time it shows: then Orca speaks it.
