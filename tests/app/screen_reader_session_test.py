@@ -537,7 +537,8 @@ class OrcaTest(SessionTest):
         return b"".join(self.log).decode(errors="replace").splitlines()
 
     def said(self, since=0):
-        return "\n".join(re.findall(r"SPEECH OUTPUT: '(.*)'", "\n".join(self.lines()[since:])))
+        # SPEECH OUTPUT: 'what was said'{'established': False}, the voice after the text.
+        return "\n".join(re.findall(r"SPEECH OUTPUT: '(.*)' ?[[{]", "\n".join(self.lines()[since:])))
 
     def log_length(self):
         return len(self.lines())
@@ -567,6 +568,18 @@ class OrcaTest(SessionTest):
         self.expect_heard(lambda s: s.key("alt+u"), "Sweep stopped at")
         between = self.said(since).split("Sweep stopped at")[0]
         self.assertNotIn("kHz", between)
+
+    def test_orca_reads_the_help_line_by_line(self):
+        session = self.session
+        self.expect_heard(lambda s: s.key("F1"), "QUILMO Help")
+        with open(os.path.join(session.folder, "quilmo.HLP"), encoding="utf-8") as help_file:
+            text = " ".join(re.sub(r"<[^>]*>", " ", help_file.read()).split())
+        since = self.log_length()
+        session.key("Down", "Down")
+        self.assertTrue(session.wait_for(lambda: any(
+            len(line) > 40 and " ".join(line.split()) in text
+            for line in self.said(since).split("\n")), 60),
+            "Orca read no line of the help; it said:\n" + self.said(since))
 
     def test_orca_reads_a_field_whole(self):
         session = self.session
