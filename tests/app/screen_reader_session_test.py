@@ -164,7 +164,10 @@ class Session:
         self.window = self.wait_for(lambda: self.frame("DDS chip controller"), 30)
         window_id = self.xdo("search", "--onlyvisible", "--name", "^DDS chip controller")
         self.xdo("windowactivate", "--sync", window_id.split()[0])
-        self.pump(1)
+        # While a screen reader listens, Qt passes each key through the accessibility bus, and
+        # the first one may take longer than Qt waits: a key that does nothing goes first.
+        self.key("shift")
+        self.pump(2)
 
     def close(self):
         for child in reversed(self.children):
@@ -552,9 +555,6 @@ class OrcaTest(SessionTest):
 
     def test_orca_speaks_every_change_of_the_tuning(self):
         session = self.session
-        # Orca takes its time with the first keys it passes on.
-        session.key("shift")
-        session.pump(2)
         for name, action, text in ACTIONS:
             with self.subTest(action=name):
                 self.expect_heard(action, text)
