@@ -26,9 +26,9 @@
 namespace {
 
 const QColor FocusColour(255, 255, 0);
+const QColor RefusedColour(255, 0, 0);
 // kHz: a screen reader says the slider's frequency to the Hz, as the fields show it.
 constexpr double SpokenResolution = 0.001;
-const QColor RefusedColour(255, 0, 0);
 
 // The colour behind a control's text, or its usual one.
 void colourBase(QWidget &control, const std::optional<QColor> &colour)

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "core/chip/TuningState.h"
-#include "core/tuning/SweepRule.h"
 
 #include <QObject>
 #include <QString>
