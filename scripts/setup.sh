@@ -23,6 +23,8 @@ if [ "${1:-}" = --tests ]; then
         libgtest-dev libgmock-dev libbenchmark-dev  # unit tests and benchmarks
         xvfb xauth openbox xdotool x11-utils    # a display, a window manager, input and xprop
         libhamlib-utils e2fsprogs groff-base    # the rigctl client, chattr, the manual's renderer
+        dbus-daemon at-spi2-core python3-pyatspi  # a session bus, the accessibility bus, AT-SPI
+        orca speech-dispatcher-espeak-ng        # the screen reader and a voice for it
     )
 fi
 packages+=("$@")

@@ -307,6 +307,22 @@ Versuchen Sie quilmo --help.
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Divider or multiplier</source>
+        <translation>Teiler oder Faktor</translation>
+    </message>
+    <message>
+        <source>Freq%1 plan sign</source>
+        <translation>Vorzeichen des Plans von Freq%1</translation>
+    </message>
+    <message>
+        <source>Freq%1 plan offset in kHz</source>
+        <translation>Offset des Plans von Freq%1 in kHz</translation>
+    </message>
+    <message>
+        <source>Freq%1 plan multiplier</source>
+        <translation>Multiplikator des Plans von Freq%1</translation>
+    </message>
 </context>
 <context>
     <name>DdsControlPage</name>
@@ -359,10 +375,6 @@ Versuchen Sie quilmo --help.
         <translation>Freq1 nach Freq0 kopieren</translation>
     </message>
     <message>
-        <source>Band</source>
-        <translation>Band</translation>
-    </message>
-    <message>
         <source>Frequency range for Freq1 and Freq0</source>
         <translation>Frequenzbereich für Freq1 und Freq0</translation>
     </message>
@@ -411,12 +423,58 @@ Versuchen Sie quilmo --help.
         <translation>A&amp;ufwärts</translation>
     </message>
     <message>
-        <source>Step size</source>
-        <translation>Schritt</translation>
-    </message>
-    <message>
         <source>Select or enter a step size</source>
         <translation>Schrittweite wählen oder eingeben</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>Merken</translation>
+    </message>
+    <message>
+        <source>Swap Freq1 and Freq0</source>
+        <translation>Freq1 und Freq0 tauschen</translation>
+    </message>
+    <message>
+        <source>Alt+W</source>
+        <comment>key of the swap button</comment>
+        <translation>Alt+T</translation>
+    </message>
+    <message>
+        <source>Freq0 = Freq1</source>
+        <translation>Freq0 = Freq1</translation>
+    </message>
+    <message>
+        <source>Alt+C</source>
+        <comment>key of the picture that copies Freq1 to Freq0</comment>
+        <translation>Alt+K</translation>
+    </message>
+    <message>
+        <source>&amp;Band</source>
+        <translation>Ba&amp;nd</translation>
+    </message>
+    <message>
+        <source>Step down</source>
+        <translation>Schritt abwärts</translation>
+    </message>
+    <message>
+        <source>Step up</source>
+        <translation>Schritt aufwärts</translation>
+    </message>
+    <message>
+        <source>Sweep down</source>
+        <translation>Suchlauf abwärts</translation>
+    </message>
+    <message>
+        <source>Sweep up</source>
+        <translation>Suchlauf aufwärts</translation>
+    </message>
+    <message>
+        <source>S&amp;tep size</source>
+        <translation>&amp;Schritt</translation>
+    </message>
+    <message>
+        <source>Freq1 tuning</source>
+        <translation>Freq1-Abstimmung</translation>
     </message>
 </context>
 <context>
@@ -1030,6 +1088,26 @@ Prüfen Sie Verdrahtung, Stromversorgung und Adresse der Platine: i2cdetect list
         <source>From the next start on</source>
         <translation>Ab dem nächsten Start</translation>
     </message>
+    <message>
+        <source>Delay for steps below 0,1 kHz</source>
+        <translation>Wartezeit für Schritte unter 0,1 kHz</translation>
+    </message>
+    <message>
+        <source>Delay for steps of 0,1 to 1 kHz</source>
+        <translation>Wartezeit für Schritte von 0,1 bis 1 kHz</translation>
+    </message>
+    <message>
+        <source>Delay for steps of 1 to 10 kHz</source>
+        <translation>Wartezeit für Schritte von 1 bis 10 kHz</translation>
+    </message>
+    <message>
+        <source>Delay for steps of 10 kHz and more</source>
+        <translation>Wartezeit für Schritte ab 10 kHz</translation>
+    </message>
+    <message>
+        <source>rigctld port</source>
+        <translation>rigctld-Port</translation>
+    </message>
 </context>
 <context>
     <name>QuartzCalibration</name>
@@ -1171,6 +1249,10 @@ Quellcode: %1</translation>
     <message>
         <source>Close this window without change</source>
         <translation>Dieses Fenster ohne Änderung schließen</translation>
+    </message>
+    <message>
+        <source>Bands</source>
+        <translation>Bänder</translation>
     </message>
 </context>
 <context>
@@ -1325,6 +1407,10 @@ Sollen sie wieder in die Datenbank übernommen werden?</translation>
         <source>The data base %1 could not be %2: %3.</source>
         <translation>Die Datenbank %1 konnte nicht %2 werden: %3.</translation>
     </message>
+    <message>
+        <source>Stored frequencies</source>
+        <translation>Gespeicherte Frequenzen</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -1460,6 +1546,41 @@ Für längere Durchgänge erhöhen Sie Minutes im Abschnitt PTT der Einstellungs
     <message>
         <source>%1 minutes</source>
         <translation>%1 Minuten</translation>
+    </message>
+</context>
+<context>
+    <name>TuningAnnouncer</name>
+    <message>
+        <source>Sweep up from %1 kHz</source>
+        <translation>Suchlauf aufwärts ab %1 kHz</translation>
+    </message>
+    <message>
+        <source>Sweep down from %1 kHz</source>
+        <translation>Suchlauf abwärts ab %1 kHz</translation>
+    </message>
+    <message>
+        <source>Sweep stopped at %1 kHz</source>
+        <translation>Suchlauf angehalten bei %1 kHz</translation>
+    </message>
+    <message>
+        <source>Transmit on</source>
+        <translation>Senden an</translation>
+    </message>
+    <message>
+        <source>Transmit off</source>
+        <translation>Senden aus</translation>
+    </message>
+    <message>
+        <source>Band %1 to %2 kHz</source>
+        <translation>Band %1 bis %2 kHz</translation>
+    </message>
+    <message>
+        <source>Freq 1 %1 kHz</source>
+        <translation>Freq 1 %1 kHz</translation>
+    </message>
+    <message>
+        <source>Freq 0 %1 kHz</source>
+        <translation>Freq 0 %1 kHz</translation>
     </message>
 </context>
 </TS>

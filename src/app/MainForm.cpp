@@ -14,6 +14,8 @@
 #include "gui/bands/FormEditBands.h"
 #include "gui/chip/ConfigurePage.h"
 #include "gui/database/FrequencyDataBase.h"
+#include "gui/inputs/AccessibleFactory.h"
+#include "gui/inputs/AltChordGuard.h"
 #include "gui/inputs/AltTypingGuard.h"
 #include "gui/inputs/PixelFont.h"
 #include "gui/inputs/PressGuard.h"
@@ -30,6 +32,7 @@
 #include "gui/tuning/FrequencyEntry.h"
 #include "gui/tuning/PreferencesPage.h"
 #include "gui/tuning/SweepControl.h"
+#include "gui/tuning/TuningAnnouncer.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -62,6 +65,7 @@ TMainForm::TMainForm(const MainFormContext &context, QWidget *parent)
       m_context(context), m_dialogs(*m_context.dialogs), m_numbers(m_dialogs),
       m_chip(new TDdsChip(m_context.decimalSeparator, m_context.ports, this))
 {
+    installAccessibleFactory(); // before any control of the windows is made
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(tr("DDS chip controller V%1").arg(QLatin1String(QuilmoVersion)));
     setWindowIconText(Quilmo);
@@ -101,9 +105,14 @@ TMainForm::TMainForm(const MainFormContext &context, QWidget *parent)
     new HintSwitch(this);
     new PressGuard(this);
     new AltTypingGuard(this);
+    new AltChordGuard(this);
     new SelectOnFocus(this);
     FormCreate();
     createOtherWindows();
+    // Listening from here on: what the start restored is no change to speak.
+    m_announcer = new TuningAnnouncer(*m_chip, *m_sweep, *this, this);
+    for (QWidget *window : {static_cast<QWidget *>(this), static_cast<QWidget *>(m_database.get())})
+        new QShortcut(QKeySequence(Qt::Key_F3), window, [this] { m_announcer->sayFrequencies(); });
 }
 
 // In this order: the about box, the database window, the band editor.

@@ -34,6 +34,7 @@ class TDdsChip;
 class TFrequencyDataBase;
 class TFormEditBands;
 class TransmitBound;
+class TuningAnnouncer;
 
 // What the main window is built on; tests hand in fakes and a temporary executable path.
 struct MainFormContext {
@@ -102,6 +103,7 @@ private:
     BandControl *m_band = nullptr;
     RemoteControl *m_remote = nullptr;
     TransmitBound *m_transmitBound = nullptr;
+    TuningAnnouncer *m_announcer = nullptr;
     std::unique_ptr<ChipSettings> m_chipSettings;
     std::unique_ptr<FrameSettings> m_frameSettings;
     BandList *m_bandList = nullptr;

@@ -41,6 +41,7 @@ TFormEditBands::TFormEditBands(QWidget *parent)
 
     m_bandEditor = new QPlainTextEdit;
     m_bandEditor->setObjectName(QStringLiteral("Memo1"));
+    m_bandEditor->setAccessibleName(tr("Bands"));
     m_bandEditor->setFont(pixelFont(QStringLiteral("Courier New"), 13));
     // Without wrapping a long band stays one band.
     m_bandEditor->setLineWrapMode(QPlainTextEdit::NoWrap);

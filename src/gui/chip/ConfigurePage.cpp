@@ -109,15 +109,17 @@ ConfigurePage::ConfigurePage(TDdsChip &chip, PortDevices &ports, const NumberCon
 
 void ConfigurePage::buildChipSettings(QWidget *panel)
 {
-    caption(tr("Quartz"), panel, 8, 12);
+    QLabel *quartzCaption = caption(tr("Quartz"), panel, 8, 12);
     m_quartzField =
         edit(QStringLiteral("EditQuartz"), QStringLiteral("55000,000"),
              tr("This frequency operates your dds hardware"), 10, panel, {60, 8, 90, 21});
+    quartzCaption->setBuddy(m_quartzField);
     caption(QStringLiteral("kHz"), panel, 154, 12);
 
-    caption(tr("Bits"), panel, 8, 38);
+    QLabel *bitsCaption = caption(tr("Bits"), panel, 8, 38);
     m_bitsField = edit(QStringLiteral("EditBits"), QStringLiteral("32"),
                        tr("The dds chips phase accumulator length"), 2, panel, {60, 34, 30, 21});
+    bitsCaption->setBuddy(m_bitsField);
 
     m_divMulChoice = new RadioGroup(QString(), panel);
     m_divMulChoice->setObjectName(QStringLiteral("RadioDivMul"));
@@ -130,6 +132,8 @@ void ConfigurePage::buildChipSettings(QWidget *panel)
                           tr("By this number the Quartz frequency is divided or "
                              "multiplied by"),
                           3, panel, {298, 18, 50, 21});
+    // Its caption is the choice beside it.
+    m_dividerField->setAccessibleName(tr("Divider or multiplier"));
 
     caption(tr("Clock"), panel, 8, 66);
     m_clockLabel = valueLabel(QStringLiteral("LabelClock"), tr("The dds chips clock frequency"),
@@ -151,8 +155,9 @@ void ConfigurePage::buildChipSettings(QWidget *panel)
 // The keying line under the port it belongs to.
 void ConfigurePage::buildKeyingChoice()
 {
-    caption(tr("Keying line"), this, 8, 82);
+    QLabel *keyingCaption = caption(tr("Keying line"), this, 8, 82);
     m_keyingChoice = new ChoiceBox(this);
+    keyingCaption->setBuddy(m_keyingChoice);
     m_keyingChoice->setObjectName(QStringLiteral("ComboKeying"));
     m_keyingChoice->setToolTip(
         tr("The data line that is high while transmitting: D4 to D7 of the printer "
@@ -166,8 +171,9 @@ void ConfigurePage::buildKeyingChoice()
 // In the row of the buttons, where the model's long captions have room.
 void ConfigurePage::buildModelChoice()
 {
-    caption(tr("Chip"), this, 8, 153);
+    QLabel *modelCaption = caption(tr("Chip"), this, 8, 153);
     m_modelChoice = new ChoiceBox(this);
+    modelCaption->setBuddy(m_modelChoice);
     m_modelChoice->setObjectName(QStringLiteral("ComboChip"));
     m_modelChoice->setToolTip(tr("The DDS chip or module on the port"));
     for (const ChipModelRow &row : chipModels())
@@ -247,6 +253,8 @@ void ConfigurePage::buildPlans(QWidget *panel)
         sign->setToolTip(tr("+ : the chip follows the dial; %1 : it runs against "
                             "the dial (a local oscillator at IF %1 RF)")
                              .arg(Minus));
+        // The grid's captions name a column or a row, not the control.
+        sign->setAccessibleName(tr("Freq%1 plan sign").arg(reg));
         sign->setCheckable(true);
         sign->setAutoDefault(true); // Enter toggles it, as Space does
         sign->setGeometry(26, y, 24, 21);
@@ -259,10 +267,12 @@ void ConfigurePage::buildPlans(QWidget *panel)
                                         "intermediate frequency)")
                                          .arg(reg),
                                      11, group, {54, y, 74, 21});
+        m_offsetFields[index]->setAccessibleName(tr("Freq%1 plan offset in kHz").arg(reg));
         m_multiplierFields[index] =
             edit(QStringLiteral("EditMultiplier") + reg, QStringLiteral("1"),
                  tr("The chip runs at this multiple (1 to 16) of Freq%1's plan").arg(reg), 2, group,
                  {132, y, 28, 21});
+        m_multiplierFields[index]->setAccessibleName(tr("Freq%1 plan multiplier").arg(reg));
     }
 }
 

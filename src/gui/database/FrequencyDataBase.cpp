@@ -159,6 +159,7 @@ void TFrequencyDataBase::buildPanels()
     m_list = new QListView(listPlace);
     m_list->setObjectName(QStringLiteral("ListBox"));
     m_list->setToolTip(tr("Doubleclick to set Freq1"));
+    m_list->setAccessibleName(tr("Stored frequencies"));
     m_list->setModel(&m_document.model());
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);

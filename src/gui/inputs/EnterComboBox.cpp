@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/inputs/EnterComboBox.h"
 
+#include "gui/inputs/AccessibleFactory.h"
 #include "gui/inputs/InputEvents.h"
 #include "gui/inputs/TypingLimit.h"
 
@@ -14,6 +15,7 @@ TEnterComboBox::TEnterComboBox(QWidget *parent)
     : QComboBox(parent), m_focus(
                              *this, [] {}, [this] { emit OnExit(); })
 {
+    installAccessibleFactory(); // before the edit part is made
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);

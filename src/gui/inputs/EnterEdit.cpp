@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/inputs/EnterEdit.h"
 
+#include "gui/inputs/AccessibleFactory.h"
 #include "gui/inputs/InputEvents.h"
 #include "gui/inputs/TypingLimit.h"
 
@@ -12,6 +13,7 @@ TEnterEdit::TEnterEdit(QWidget *parent)
     : QLineEdit(parent), m_focus(
                              *this, [this] { emit OnEnter(); }, [this] { emit OnExit(); })
 {
+    installAccessibleFactory();
     setAcceptDrops(false); // text arrives by typing and pasting only
 }
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/inputs/ScrollBar.h"
 
+#include "gui/inputs/AccessibleFactory.h"
+
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
@@ -8,6 +11,7 @@
 #include <QStyleOptionSlider>
 #include <QStylePainter>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -26,7 +30,30 @@ const std::map<int, QAbstractSlider::SliderAction> KeyActions = {
 } // namespace
 
 ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget *parent) : QScrollBar(orientation, parent)
-{}
+{
+    installAccessibleFactory();
+}
+
+void ScrollBar::setSpokenValue(double value, double minimum, double maximum, double increment)
+{
+    const bool changed = value != m_spokenValue;
+    m_spokenValue = value;
+    m_spokenMinimum = minimum;
+    m_spokenMaximum = maximum;
+    m_spokenIncrement = increment;
+    if (changed) {
+        QAccessibleValueChangeEvent event(this, value);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void ScrollBar::moveToSpokenValue(double value)
+{
+    const double span = m_spokenMaximum - m_spokenMinimum;
+    const double share = span > 0 ? (value - m_spokenMinimum) / span : 0;
+    // Tracking, the move is reported as the user's.
+    setSliderPosition(minimum() + qRound(std::clamp(share, 0.0, 1.0) * (maximum() - minimum())));
+}
 
 bool ScrollBar::event(QEvent *event)
 {

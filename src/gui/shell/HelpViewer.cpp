@@ -40,6 +40,9 @@ void HelpViewer::show(const QString &anchor)
         m_browser->setAttribute(Qt::WA_QuitOnClose, false); // the program ends with its main window
         m_browser->setWindowTitle(tr("QUILMO Help"));
         m_browser->setOpenExternalLinks(true);
+        // A caret the arrow keys move, so that a screen reader reads the help line by line.
+        m_browser->setTextInteractionFlags(Qt::TextBrowserInteraction |
+                                           Qt::TextSelectableByKeyboard);
         m_browser->resize(620, 560);
     }
     // Read anew each time, so that the newest help shows.

@@ -46,8 +46,12 @@ std::optional<QString> QtDialogs::askText(const QString &title, const QString &p
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(initialText);
-    if (auto *edit = dialog.findChild<QLineEdit *>())
+    if (auto *edit = dialog.findChild<QLineEdit *>()) {
         edit->setMaxLength(maxLength);
+        // A screen reader names the field by its prompt; without one, by the title's question.
+        if (prompt.isEmpty())
+            edit->setAccessibleName(title);
+    }
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();

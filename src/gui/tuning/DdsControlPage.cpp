@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QToolButton>
 
@@ -26,6 +27,8 @@ namespace {
 
 const QColor FocusColour(255, 255, 0);
 const QColor RefusedColour(255, 0, 0);
+// kHz: a screen reader says the slider's frequency to the Hz, as the fields show it.
+constexpr double SpokenResolution = 0.001;
 
 // The colour behind a control's text, or its usual one.
 void colourBase(QWidget &control, const std::optional<QColor> &colour)
@@ -75,6 +78,20 @@ QLabel *caption(const QString &text, QWidget *parent, int x, int y)
     auto *label = new QLabel(text, parent);
     label->move(x, y);
     return label;
+}
+
+// A box named by its caption; its edit part, which a screen reader reads on its own, too.
+void tieCaption(QLabel *label, TEnterComboBox *box)
+{
+    label->setBuddy(box);
+    box->lineEdit()->setAccessibleName(QString(label->text()).remove(QLatin1Char('&')));
+}
+
+// A key of the window that does what a control without a caption does.
+void addKey(QWidget *page, const QString &key, const std::function<void()> &action)
+{
+    auto *shortcut = new QShortcut(QKeySequence(key), page);
+    QObject::connect(shortcut, &QShortcut::activated, page, action);
 }
 
 void arrow(QPainter &painter, QPointF tip, qreal direction)
@@ -133,6 +150,7 @@ DdsControlPage::DdsControlPage(QChar decimalSeparator, QWidget *parent) : QFrame
                           tr("Copy Freq 1 to the data base"));
     m_storeButton->setGeometry(420, 150, 64, 25);
     m_storeButton->setAutoDefault(true); // Enter clicks it while it has the focus
+    m_storeButton->setAccessibleName(tr("Store"));
     MnemonicClick::attach(*m_storeButton);
     connect(m_storeButton, &QPushButton::clicked, this, &DdsControlPage::storeClicked);
 }
@@ -146,6 +164,7 @@ void DdsControlPage::buildFrequencyFields()
     m_freq1Caption = new ClickLabel(tr("Freq 1"), this);
     m_freq1Caption->setObjectName(QStringLiteral("Label5"));
     m_freq1Caption->move(8, 48);
+    m_freq1Caption->setBuddy(m_freq1Field);
     auto *kHz = new QLabel(QStringLiteral("kHz"), this);
     kHz->setObjectName(QStringLiteral("Label15"));
     kHz->setFont(pixelFont(QStringLiteral("Arial"), 29));
@@ -157,6 +176,7 @@ void DdsControlPage::buildFrequencyFields()
     m_freq0Caption = new ClickLabel(tr("Freq 0"), this);
     m_freq0Caption->setObjectName(QStringLiteral("Label7"));
     m_freq0Caption->move(44, 171);
+    m_freq0Caption->setBuddy(m_freq0Field);
     m_transmitSign =
         named(new QLabel(tr("TX"), this), "LabelTransmit", tr("Transmitting on Freq 0"));
     QFont bold = pixelFont(QStringLiteral("Arial"), 17);
@@ -173,6 +193,12 @@ void DdsControlPage::buildFrequencyFields()
     m_swapButton->setIconSize({21, 22});
     m_swapButton->setFocusPolicy(Qt::ClickFocus); // takes the focus, but is no tab stop
     m_swapButton->setAutoDefault(true);
+    m_swapButton->setAccessibleName(tr("Swap Freq1 and Freq0"));
+    // As a click: the field left commits first.
+    addKey(this, tr("Alt+W", "key of the swap button"), [this] {
+        m_swapButton->setFocus(Qt::ShortcutFocusReason);
+        m_swapButton->click();
+    });
 
     m_copyPanel = named(new QFrame(this), "PanelF0EqualF1", tr("Synchronyze Freq0 by Freq1"));
     m_copyPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -180,6 +206,9 @@ void DdsControlPage::buildFrequencyFields()
     m_copyPicture = named(new ClickLabel(m_copyPanel), "ImageF0EqualF1", tr("Copy Freq1 to Freq0"));
     m_copyPicture->setGeometry(2, 2, 20, 42);
     m_copyPicture->setPixmap(copyPicture());
+    m_copyPicture->setAccessibleName(tr("Freq0 = Freq1"));
+    addKey(this, tr("Alt+C", "key of the picture that copies Freq1 to Freq0"),
+           [this] { emit copyClicked(); });
     connectFrequencyFields();
 }
 
@@ -207,9 +236,11 @@ void DdsControlPage::connectFrequencyFields()
 
 void DdsControlPage::buildBandControls()
 {
-    caption(tr("Band"), this, 332, 27);
+    QLabel *bandCaption = caption(tr("&Band"), this, 332, 27);
+    bandCaption->setObjectName(QStringLiteral("Label3"));
     m_bandBox = entryBox(this, "BandBox", tr("Frequency range for Freq1 and Freq0"),
                          {364, 23, 114, 22}, 21);
+    tieCaption(bandCaption, m_bandBox);
     connect(m_bandBox, &TEnterComboBox::OnClick, this, &DdsControlPage::bandPicked);
     connect(m_bandBox, &TEnterComboBox::OnExit, this, &DdsControlPage::bandBoxLeft);
     connect(m_bandBox, &TEnterComboBox::OnKeyDown, this, &DdsControlPage::bandBoxKeyDown);
@@ -222,6 +253,7 @@ void DdsControlPage::buildBandControls()
     m_slider->setSingleStep(1);
     m_slider->setPageStep(5);
     m_slider->setFocusPolicy(Qt::StrongFocus);
+    m_slider->setAccessibleName(tr("Freq1 tuning"));
     const auto moved = [this] { emit sliderMoved(m_slider->sliderPosition()); };
     connect(m_slider, &QScrollBar::actionTriggered, this, moved);
     connect(m_slider, &QScrollBar::sliderReleased, this, moved);
@@ -242,6 +274,8 @@ void DdsControlPage::buildStepControls(QChar decimalSeparator)
     m_stepUpButton = named(new QToolButton(this), "ButtonStepUp", tr("Step up Freq1 by step size"));
     m_stepUpButton->setText(QStringLiteral("&>"));
     m_stepUpButton->setGeometry(325, 55, 24, 22);
+    m_stepDownButton->setAccessibleName(tr("Step down"));
+    m_stepUpButton->setAccessibleName(tr("Step up"));
     for (QToolButton *button : {m_stepDownButton, m_stepUpButton}) {
         button->setFocusPolicy(Qt::NoFocus);
         MnemonicClick::attach(*button);
@@ -257,19 +291,23 @@ void DdsControlPage::buildStepControls(QChar decimalSeparator)
     m_sweepDownButton = named(new TKeySpeedButton(m_sweepPanel), "SpeedButtonDown",
                               tr("Continuously step down Freq1 by step size"));
     m_sweepDownButton->setText(tr("&Down"));
+    m_sweepDownButton->setAccessibleName(tr("Sweep down"));
     m_sweepDownButton->setGeometry(5, 21, 81, 36);
     m_sweepUpButton = named(new TKeySpeedButton(m_sweepPanel), "SpeedButtonUp",
                             tr("Continuously step up Freq1 by step size"));
     m_sweepUpButton->setText(tr("&Up"));
+    m_sweepUpButton->setAccessibleName(tr("Sweep up"));
     m_sweepUpButton->setGeometry(97, 21, 81, 36);
     connect(m_sweepDownButton, &TKeySpeedButton::OnClick, this,
             [this] { emit sweepButtonClicked(SweepDirection::Down, m_sweepDownButton->Down()); });
     connect(m_sweepUpButton, &TKeySpeedButton::OnClick, this,
             [this] { emit sweepButtonClicked(SweepDirection::Up, m_sweepUpButton->Down()); });
 
-    caption(tr("Step size"), m_sweepPanel, 8, 70)->setObjectName(QStringLiteral("Label8"));
+    QLabel *stepCaption = caption(tr("S&tep size"), m_sweepPanel, 8, 70);
+    stepCaption->setObjectName(QStringLiteral("Label8"));
     m_stepBox =
         entryBox(m_sweepPanel, "StepBox", tr("Select or enter a step size"), {75, 66, 100, 22}, 10);
+    tieCaption(stepCaption, m_stepBox);
     // Numbers in kHz, in the frequencies' decimal mark: "1,000" beside "3703.000" reads as a
     // thousand.
     for (const char *step : {"    0,001", "    0,010", "    0,100", "    1,000", "    5,000",
@@ -381,6 +419,12 @@ void DdsControlPage::showSliderPosition(int position)
 {
     const QSignalBlocker programmatic(m_slider);
     m_slider->setValue(position);
+}
+
+void DdsControlPage::showSliderFrequency(long double frequency, long double lower,
+                                         long double upper)
+{
+    m_slider->setSpokenValue(double(frequency), double(lower), double(upper), SpokenResolution);
 }
 
 QString DdsControlPage::stepText() const

@@ -54,6 +54,8 @@ public:
     void resetSliderScale();
     // The thumb moves without reporting a move.
     void showSliderPosition(int position);
+    // What a screen reader is told the slider stands at: Freq1 in the band, in kHz.
+    void showSliderFrequency(long double frequency, long double lower, long double upper);
 
     QString stepText() const;
     // The step box's item whose text it shows, -1 for a typed step.

@@ -42,6 +42,7 @@ void FrequencyEntry::followSlider()
 {
     m_page.showSliderPosition(
         sliderPosition(m_chip.Frequency1(), m_chip.GetUserMin(), m_chip.GetUserMax()));
+    m_page.showSliderFrequency(m_chip.Frequency1(), m_chip.GetUserMin(), m_chip.GetUserMax());
 }
 
 void FrequencyEntry::TuneFreq1(long double frequency)

@@ -20,6 +20,12 @@ namespace {
 // fields start with the settings' defaults.
 constexpr const char *DelayRanges[] = {"0..<0,1 kHz", "0,1..<1,0 kHz", "1,0..<10,0 kHz",
                                        "> 10 kHz"};
+// The same ranges as a screen reader says them: the four fields look alike.
+constexpr const char *DelayNames[] = {
+    QT_TRANSLATE_NOOP("PreferencesPage", "Delay for steps below 0,1 kHz"),
+    QT_TRANSLATE_NOOP("PreferencesPage", "Delay for steps of 0,1 to 1 kHz"),
+    QT_TRANSLATE_NOOP("PreferencesPage", "Delay for steps of 1 to 10 kHz"),
+    QT_TRANSLATE_NOOP("PreferencesPage", "Delay for steps of 10 kHz and more")};
 
 } // namespace
 
@@ -36,8 +42,14 @@ PreferencesPage::PreferencesPage(QChar decimalSeparator, QWidget *parent) : QFra
         const int y = 36 + static_cast<int>(i) * 28;
         const QString range =
             QString::fromLatin1(DelayRanges[i]).replace(QLatin1Char(','), decimalSeparator);
-        (new QLabel(range, this))->move(16, y + 3);
+        auto *rangeCaption = new QLabel(range, this);
+        rangeCaption->move(16, y + 3);
         auto *edit = new TEnterEdit(this);
+        rangeCaption->setBuddy(edit);
+        // A screen reader reads the caption tied to a field as its name.
+        const QString name = tr(DelayNames[i]).replace(QLatin1Char(','), decimalSeparator);
+        rangeCaption->setAccessibleName(name);
+        edit->setAccessibleName(name);
         edit->setObjectName(QStringLiteral("SpeedEdit%1").arg(i + 1));
         edit->setText(Settings::Time[i].defaultValue);
         edit->setMaxLength(5);
@@ -61,15 +73,20 @@ PreferencesPage::PreferencesPage(QChar decimalSeparator, QWidget *parent) : QFra
     remote->setToolTip(tr("Lets logging and digital-mode programs tune QUILMO over "
                           "Hamlib's rigctld protocol (NET rigctl, model 2)"));
     remote->setGeometry(260, 126, 222, 76);
-    m_remoteSwitch = new QCheckBox(tr("rigctld on port"), remote);
+    // Qt gives a group box's title to each control right inside it as its caption, and a screen
+    // reader would call both "Remote control": inside a plain panel each keeps its own name.
+    auto *controls = new QWidget(remote);
+    controls->setGeometry(remote->rect());
+    m_remoteSwitch = new QCheckBox(tr("rigctld on port"), controls);
     m_remoteSwitch->setObjectName(QStringLiteral("CheckRemote"));
     m_remoteSwitch->setGeometry(8, 20, 120, 21);
-    m_remotePort = new TEnterEdit(remote);
+    m_remotePort = new TEnterEdit(controls);
     m_remotePort->setObjectName(QStringLiteral("EditRemotePort"));
     m_remotePort->setMaxLength(5);
     m_remotePort->setToolTip(tr("The TCP port on 127.0.0.1 (4532 as rigctld)"));
+    m_remotePort->setAccessibleName(tr("rigctld port"));
     m_remotePort->setGeometry(130, 20, 60, 21);
-    m_remoteStatus = new QLabel(remote);
+    m_remoteStatus = new QLabel(controls);
     m_remoteStatus->setObjectName(QStringLiteral("LabelRemoteStatus"));
     m_remoteStatus->setGeometry(8, 46, 206, 18);
     connect(m_remoteSwitch, &QCheckBox::toggled, this, &PreferencesPage::remoteSwitched);

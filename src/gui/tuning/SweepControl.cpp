@@ -10,6 +10,7 @@
 #include "gui/tuning/FrequencyEntry.h"
 #include "gui/tuning/PreferencesPage.h"
 
+#include <QScopedValueRollback>
 #include <QTimer>
 
 SweepControl::SweepControl(TDdsChip &chip, const NumberConverter &numbers, DdsControlPage &page,
@@ -39,6 +40,7 @@ void SweepControl::StopSweep()
     m_page.releaseSweepButton(SweepDirection::Down);
     m_page.releaseSweepButton(SweepDirection::Up);
     m_sweeping = false;
+    emit sweepStopped();
 }
 
 void SweepControl::StepBoxKbEnter()
@@ -99,6 +101,7 @@ void SweepControl::ButtonUpDownClick(SweepDirection direction, bool down)
     if (!m_timerStep->isActive())
         m_timerStep->start();
     m_sweeping = true;
+    emit sweepStarted(direction);
 }
 
 void SweepControl::TimerStepTimer()
@@ -108,8 +111,10 @@ void SweepControl::TimerStepTimer()
     if (tick.stop)
         StopSweep();
     m_sweepStep = tick.step;
-    if (tick.inBand && m_sweeping)
+    if (tick.inBand && m_sweeping) {
+        const QScopedValueRollback<bool> step(m_stepping, true);
         m_entry.sweepFreq1(tick.frequency);
+    }
 }
 
 void SweepControl::RadioGroupUpDownClick(int index)

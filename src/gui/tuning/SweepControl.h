@@ -24,6 +24,8 @@ public:
     long double StepSize() const { return m_stepSize; }
     long double SweepStep() const { return m_sweepStep; }
     bool Sweeping() const { return m_sweeping; }
+    // True while a timer step of the sweep tunes Freq1.
+    bool stepping() const { return m_stepping; }
     SweepMode mode() const { return m_mode; }
 
     // The sweep flag is cleared first thing at start-up.
@@ -45,6 +47,11 @@ public:
     void writeStepBox(IniFile &ini) const;
     void writePreferences(IniFile &ini) const;
 
+signals:
+    // A sweep starts or turns round, and one ends, wherever it is.
+    void sweepStarted(SweepDirection direction);
+    void sweepStopped();
+
 private:
     void focusFreq1AtStart();
 
@@ -58,5 +65,6 @@ private:
     long double m_stepSize = 1;  // kHz, always within 0.001..1000
     long double m_sweepStep = 0; // signed: up or down
     bool m_sweeping = false;
+    bool m_stepping = false;
     SweepMode m_mode = SweepMode::SingleSweep;
 };

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QStyleOptionGroupBox>
 #include <QToolButton>
 
@@ -226,8 +227,9 @@ void PageLayoutTest::otherWindowsShowTheirTextsWhole()
     }
 }
 
-// The letters that Alt and a key reach in a window: its menu bar's titles and every button and
-// tied caption on it, whichever page shows. Each menu's entries are a window of their own.
+// The letters that Alt and a key reach in a window: its menu bar's titles, every button and
+// tied caption on it and the Alt keys of controls without a caption, whichever page shows. Each
+// menu's entries are a window of their own.
 QStringList mnemonicTexts(QWidget *window)
 {
     QStringList texts;
@@ -240,6 +242,11 @@ QStringList mnemonicTexts(QWidget *window)
     for (QLabel *label : window->findChildren<QLabel *>()) {
         if (label->buddy())
             texts << label->text();
+    }
+    for (QShortcut *shortcut : window->findChildren<QShortcut *>()) {
+        const QKeyCombination key = shortcut->key()[0];
+        if (key.keyboardModifiers() == Qt::AltModifier)
+            texts << u'&' + QKeySequence(key.key()).toString();
     }
     return texts;
 }

@@ -364,7 +364,8 @@ void FrequencyEntryTest::altWithACharacterTypesNothing_data()
     QTest::newRow("quartz") << 1 << "EditQuartz";
 }
 
-// Alt+C names no menu or button: it types no "c". The same key without Alt does.
+// Alt+Q names no menu, button or key of the window: it types no "q". The same key without Alt
+// does.
 void FrequencyEntryTest::altWithACharacterTypesNothing()
 {
     QFETCH(int, page);
@@ -381,15 +382,15 @@ void FrequencyEntryTest::altWithACharacterTypesNothing()
     const QString before = text();
     const int loads = f->loads();
 
-    QTest::keyClick(widget, Qt::Key_C, Qt::AltModifier);
-    QTest::keyClick(widget, Qt::Key_C, Qt::AltModifier | Qt::ShiftModifier);
+    QTest::keyClick(widget, Qt::Key_Q, Qt::AltModifier);
+    QTest::keyClick(widget, Qt::Key_Q, Qt::AltModifier | Qt::ShiftModifier);
     QCOMPARE(text(), before);
     QCOMPARE(f->loads(), loads);
     QCOMPARE(f->dialogs.errors, QStringList());
 
     QTest::keyClick(widget, Qt::Key_End);
-    QTest::keyClick(widget, Qt::Key_C);
-    QVERIFY2(text().endsWith(u'c'), qPrintable(text()));
+    QTest::keyClick(widget, Qt::Key_Q);
+    QVERIFY2(text().endsWith(u'q'), qPrintable(text()));
 }
 
 // At the first start the field shows 3703,000; what the user types is the new frequency.
