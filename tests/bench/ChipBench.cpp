@@ -12,8 +12,8 @@ namespace {
 // Takes every byte and throws it away, so that only the software's cost is measured.
 class DiscardingOutput : public PortOutput {
 public:
-    void writeByte(quint16, quint8 value) override { benchmark::DoNotOptimize(value); }
-    void endLoad(quint16) override {}
+    void writeByte(int, quint8 value) override { benchmark::DoNotOptimize(value); }
+    void endLoad(int) override {}
 };
 
 void SetFrequency1Load32(benchmark::State &state)

@@ -13,13 +13,13 @@ namespace {
 // measured and the bytes a load puts on the wire are reported beside it.
 class CountingOutput : public PortOutput {
 public:
-    void writeByte(quint16, quint8 value) override
+    void writeByte(int, quint8 value) override
     {
         benchmark::DoNotOptimize(value);
         ++bytes;
     }
-    void endLoad(quint16) override { ++loads; }
-    bool writeRegisters(quint16, const QList<I2cWrite> &writes) override
+    void endLoad(int) override { ++loads; }
+    bool writeRegisters(int, const QList<I2cWrite> &writes) override
     {
         transfers += writes.size();
         for (const I2cWrite &w : writes)

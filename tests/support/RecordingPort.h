@@ -8,17 +8,17 @@
 
 #include <vector>
 
-// Records what the chip writes, address by address, with the ends of the loads.
+// Records what the chip writes, port by port, with the ends of the loads.
 class RecordingOutput : public PortOutput {
 public:
     struct Write {
-        quint16 address;
+        int port;
         quint8 value;
         bool operator==(const Write &) const = default;
     };
 
-    void writeByte(quint16 address, quint8 value) override { writes.push_back({address, value}); }
-    void endLoad(quint16 address) override { loadEnds.push_back(address); }
+    void writeByte(int port, quint8 value) override { writes.push_back({port, value}); }
+    void endLoad(int port) override { loadEnds.push_back(port); }
 
     QByteArray bytes() const
     {
@@ -34,7 +34,7 @@ public:
     }
 
     std::vector<Write> writes;
-    std::vector<quint16> loadEnds;
+    std::vector<int> loadEnds;
 };
 
 // A device that records its bytes and can be told to fail from its n-th write on; the number

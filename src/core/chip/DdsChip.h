@@ -36,8 +36,6 @@ class PortOutput;
 class TDdsChip : public QObject {
     Q_OBJECT
 public:
-    static constexpr quint16 Lpt1Address = PortLines::Lpt1Address;
-    static constexpr quint16 Lpt2Address = PortLines::Lpt2Address;
     static constexpr quint8 InitialPortShadow = PortLines::InitialShadow;
     static constexpr long double QuartzMin = ChipConfiguration::QuartzMin;
     static constexpr long double QuartzMax = ChipConfiguration::QuartzMax;

@@ -37,7 +37,7 @@ void PortLines::writeByte(quint8 value)
     m_shadow = value;
     m_linesDriven = true;
     if (m_output)
-        m_output->writeByte(m_address, value);
+        m_output->writeByte(m_index, value);
 }
 
 void PortLines::setBit(quint8 bitNumber)
@@ -60,19 +60,19 @@ void PortLines::writeLines(quint8 lines)
 void PortLines::endLoad()
 {
     if (chosen() && m_output)
-        m_output->endLoad(m_address);
+        m_output->endLoad(m_index);
 }
 
 bool PortLines::writeRegisters(const QList<I2cWrite> &writes)
 {
     if (!chosen() || !m_output)
         return true;
-    return m_output->writeRegisters(m_address, writes);
+    return m_output->writeRegisters(m_index, writes);
 }
 
 int PortLines::registersPerTransfer() const
 {
-    return chosen() && m_output ? m_output->registersPerTransfer(m_address) : I2cWrite::MaxBlock;
+    return chosen() && m_output ? m_output->registersPerTransfer(m_index) : I2cWrite::MaxBlock;
 }
 
 void PortLines::setKeyingBit(int bit)

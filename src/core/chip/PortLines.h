@@ -11,15 +11,10 @@ class PortOutput;
 // the bytes give it: a transmitter's PTT input may still be wired to it.
 class PortLines : public ProtocolLines {
 public:
-    // The data registers' I/O addresses of LPT1 and LPT2: the names by which every write says
-    // which port it is for, whatever device stands behind the port.
+    // The data registers' I/O addresses of LPT1 and LPT2, as the chip reports its port; the
+    // writes name the port by its number, whatever device stands behind it.
     static constexpr quint16 Lpt1Address = 0x378;
     static constexpr quint16 Lpt2Address = 0x37C;
-    // The port (1 or 2) a write's address names; 0 for none.
-    static constexpr int portNumberAt(quint16 address)
-    {
-        return address == Lpt1Address ? 1 : address == Lpt2Address ? 2 : 0;
-    }
     static constexpr quint8 InitialShadow = 0x60;
 
     explicit PortLines(PortOutput *output) : m_output(output) {}

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ports/PortDevices.h"
 
-#include "core/chip/PortLines.h"
 #include "core/files/SettingsTable.h"
 #include "core/ports/PortProblem.h"
 #include "core/ports/SimulatedChip.h"
@@ -89,9 +88,9 @@ const SimulatedChip *PortDevices::simulation(int portNumber) const
     return e ? dynamic_cast<const SimulatedChip *>(e->device.get()) : nullptr;
 }
 
-void PortDevices::writeByte(quint16 address, quint8 value)
+void PortDevices::writeByte(int port, quint8 value)
 {
-    Entry *e = entryAt(address);
+    Entry *e = entry(port);
     if (!e)
         return;
     e->load.append(static_cast<char>(value));
@@ -103,9 +102,9 @@ void PortDevices::writeByte(quint16 address, quint8 value)
         e->lines = value;
 }
 
-bool PortDevices::writeRegisters(quint16 address, const QList<I2cWrite> &writes)
+bool PortDevices::writeRegisters(int port, const QList<I2cWrite> &writes)
 {
-    Entry *e = entryAt(address);
+    Entry *e = entry(port);
     if (!e)
         return true;
     RegisterDevice *registers = deviceOf(*e).registerDevice();
@@ -129,16 +128,16 @@ bool PortDevices::writeRegisters(quint16 address, const QList<I2cWrite> &writes)
     return true;
 }
 
-int PortDevices::registersPerTransfer(quint16 address) const
+int PortDevices::registersPerTransfer(int port) const
 {
-    const Entry *e = entryAt(address);
+    const Entry *e = entry(port);
     RegisterDevice *registers = e && e->device ? e->device->registerDevice() : nullptr;
     return registers ? registers->registersPerTransfer() : I2cWrite::MaxBlock;
 }
 
-void PortDevices::endLoad(quint16 address)
+void PortDevices::endLoad(int port)
 {
-    Entry *e = entryAt(address);
+    Entry *e = entry(port);
     if (!e)
         return;
     if (!deviceOf(*e).flush())
@@ -155,16 +154,6 @@ void PortDevices::setKeyingBit(int bit)
         if (e.device)
             e.device->setKeyingBit(bit);
     }
-}
-
-PortDevices::Entry *PortDevices::entryAt(quint16 address)
-{
-    return const_cast<Entry *>(std::as_const(*this).entryAt(address));
-}
-
-const PortDevices::Entry *PortDevices::entryAt(quint16 address) const
-{
-    return entry(PortLines::portNumberAt(address));
 }
 
 PortDevices::Entry *PortDevices::entry(int portNumber)

@@ -12,7 +12,7 @@ class SimulatedChip;
 
 // The devices behind the ports LPT1 and LPT2, each of the kind its name picks (a printer port,
 // an FTDI adapter, GPIO lines, an I2C bus, a trace or the simulated chip); a write reaches the
-// port its address names (PortLines::portNumberAt). A device is opened at its first use; one that
+// port it names. A device is opened at its first use; one that
 // cannot be opened, or fails later, is reported once and replaced by the simulated chip until the
 // port is chosen again; the simulated chip then receives the whole load that failed. So is a device
 // that does not carry what the chip writes: data-line bytes to an I2C bus, register writes to data
@@ -45,10 +45,10 @@ public:
     // The simulated chip the entry drives, or null when it drives something else.
     const SimulatedChip *simulation(int portNumber) const;
 
-    void writeByte(quint16 address, quint8 value) override;
-    void endLoad(quint16 address) override;
-    bool writeRegisters(quint16 address, const QList<I2cWrite> &writes) override;
-    int registersPerTransfer(quint16 address) const override;
+    void writeByte(int port, quint8 value) override;
+    void endLoad(int port) override;
+    bool writeRegisters(int port, const QList<I2cWrite> &writes) override;
+    int registersPerTransfer(int port) const override;
     // Every device, open now or later, makes room for the keying line.
     void setKeyingBit(int bit) override;
     quint64 replacements() const override { return m_replacements; }
@@ -63,8 +63,6 @@ private:
         bool refusing = false;       // its register writes fail, and the user knows
     };
 
-    Entry *entryAt(quint16 address);
-    const Entry *entryAt(quint16 address) const;
     Entry *entry(int portNumber);
     const Entry *entry(int portNumber) const;
     PortDevice &deviceOf(Entry &e);

@@ -43,7 +43,7 @@ TEST_F(LoadProtocol, WorkedExamplesForBothRegisters)
     EXPECT_EQ(simulated.reg(1).bits, 4);
     EXPECT_EQ(simulated.reg(0).word, 0b0101u);
     EXPECT_EQ(simulated.reg(0).loads, 1u);
-    EXPECT_EQ(port.loadEnds, (std::vector<quint16>{0x378, 0x378}));
+    EXPECT_EQ(port.loadEnds, (std::vector<int>{1, 1}));
 }
 
 TEST_F(LoadProtocol, ThirtyTwoBitWordIsOneHundredAndOneWritesMostSignificantBitFirst)
@@ -101,8 +101,7 @@ TEST_F(LoadProtocol, SecondPortStartsFromTheShadowTheFirstLeft)
     EXPECT_TRUE(port.writes.empty()) << "selecting writes nothing";
     chip.ShiftOutWord(1, 0b1010, 4);
     ASSERT_FALSE(port.writes.empty());
-    EXPECT_EQ(port.writes.front(),
-              (RecordingOutput::Write{0x37C, static_cast<quint8>(shadow | 0x08)}));
+    EXPECT_EQ(port.writes.front(), (RecordingOutput::Write{2, static_cast<quint8>(shadow | 0x08)}));
 }
 
 TEST_F(LoadProtocol, BitNumbersAboveSevenWriteNothing)

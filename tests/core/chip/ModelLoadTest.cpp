@@ -41,11 +41,11 @@ struct ModelChip {
         chip.SetFrequency0(3750);
     }
 
-    QByteArray bytesTo(quint16 address) const
+    QByteArray bytesTo(int portNumber) const
     {
         QByteArray bytes;
         for (const RecordingOutput::Write &w : port.writes) {
-            if (w.address == address)
+            if (w.port == portNumber)
                 bytes.append(static_cast<char>(w.value));
         }
         return bytes;
@@ -215,7 +215,7 @@ TEST(ModelLoads, Ad983xStartsWithBothRegistersAndFreq1OnTheOutput)
         EXPECT_EQ(m.chip.Bits(), 28);
         // A second port gets a start of its own: decoded alone it shows the whole start.
         m.chip.SetLptPort(2);
-        const SimulatedChip fresh = decodedChip(m.bytesTo(TDdsChip::Lpt2Address));
+        const SimulatedChip fresh = decodedChip(m.bytesTo(2));
         const Ad983xDecoder &chip = model == ChipModel::AD9833 ? fresh.ad9833() : fresh.ad9834();
         EXPECT_EQ(chip.frequency(0), Ad9833Word3750);
         EXPECT_EQ(chip.frequency(1), Ad9833Word3703);
@@ -262,7 +262,7 @@ TEST(ModelLoads, Ad985xPortSwitchEntersSerialModeAgain)
 {
     ModelChip m(ChipModel::AD9851, 30000, tDivMul::Multiply, 6);
     m.chip.SetLptPort(2);
-    const QByteArray second = m.bytesTo(TDdsChip::Lpt2Address);
+    const QByteArray second = m.bytesTo(2);
     const SimulatedChip chip = decodedChip(second);
     EXPECT_EQ(chip.ad985x().resets(), 1u);
     EXPECT_EQ(ad985xWords(ad985xUpdates(second)), QList<quint32>{Ad9851Word3703x6});
@@ -398,9 +398,9 @@ TEST(ModelLoads, NewPortGetsTheKeyingLineLevelAtOnce)
     m.port.clear();
     m.chip.SetLptPort(2);
     ASSERT_EQ(m.port.writes.size(), 1u);
-    EXPECT_EQ(m.port.writes[0], (RecordingOutput::Write{TDdsChip::Lpt2Address, shadow}));
+    EXPECT_EQ(m.port.writes[0], (RecordingOutput::Write{2, shadow}));
     EXPECT_EQ(shadow & 0x20, 0) << "D5 low while receiving";
-    EXPECT_EQ(m.port.loadEnds, std::vector<quint16>{TDdsChip::Lpt2Address});
+    EXPECT_EQ(m.port.loadEnds, std::vector<int>{2});
 }
 
 // Back to the classic chip from a model: both registers get their words as the classic chip

@@ -43,7 +43,7 @@ TEST(PortDevices, MissingDeviceIsSimulatedWithoutAMessage)
     EXPECT_EQ(under.ports.describe(2), "/dev/parport1 (not used yet)");
 }
 
-TEST(PortDevices, EachAddressReachesItsOwnEntry)
+TEST(PortDevices, EachPortReachesItsOwnEntry)
 {
     QByteArray first, second;
     PortsUnderTest under([&](const QString &name) {
@@ -53,9 +53,9 @@ TEST(PortDevices, EachAddressReachesItsOwnEntry)
     });
     under.ports.setDeviceName(1, QStringLiteral("one"));
     under.ports.setDeviceName(2, QStringLiteral("two"));
-    under.ports.writeByte(TDdsChip::Lpt1Address, 0x61);
-    under.ports.writeByte(TDdsChip::Lpt2Address, 0x62);
-    under.ports.writeByte(0x3BC, 0x63);
+    under.ports.writeByte(1, 0x61);
+    under.ports.writeByte(2, 0x62);
+    under.ports.writeByte(3, 0x63);
     EXPECT_EQ(first, QByteArray("\x61"));
     EXPECT_EQ(second, QByteArray("\x62"));
 }
