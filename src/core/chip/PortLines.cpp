@@ -11,17 +11,7 @@ constexpr quint8 ProtocolLineMask = 0x0F;
 
 void PortLines::choose(int portNumber)
 {
-    switch (portNumber) {
-    case 1:
-        m_address = Lpt1Address;
-        break;
-    case 2:
-        m_address = Lpt2Address;
-        break;
-    default:
-        m_address = 0;
-    }
-    m_index = m_address != 0 ? static_cast<qint16>(portNumber) : 0;
+    m_index = portNumber == 1 || portNumber == 2 ? static_cast<qint16>(portNumber) : 0;
     m_linesDriven = false;
 }
 

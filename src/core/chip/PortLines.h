@@ -22,7 +22,7 @@ public:
     // Port 1 or 2; any other number chooses none. Nothing is written.
     void choose(int portNumber);
     bool chosen() const { return m_index > 0; }
-    quint16 address() const { return m_address; }
+    quint16 address() const { return m_index == 1 ? Lpt1Address : m_index == 2 ? Lpt2Address : 0; }
     qint16 index() const { return m_index; }
     quint8 shadow() const { return m_shadow; }
 
@@ -51,7 +51,6 @@ public:
 
 private:
     PortOutput *m_output;
-    quint16 m_address = 0;
     qint16 m_index = 0;
     quint8 m_shadow = InitialShadow;
     bool m_dataLines = true;
