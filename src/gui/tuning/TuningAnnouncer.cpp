@@ -21,10 +21,7 @@ TuningAnnouncer::TuningAnnouncer(TDdsChip &chip, SweepControl &sweep, QWidget &w
     });
     connect(&m_chip, &TDdsChip::frequency0Changed, this, &TuningAnnouncer::changed);
     connect(&m_chip, &TDdsChip::bandChanged, this, &TuningAnnouncer::changed);
-    connect(&m_chip, &TDdsChip::transmittingChanged, this, [this] {
-        m_transmitChanged = !m_transmitChanged;
-        changed();
-    });
+    connect(&m_chip, &TDdsChip::transmittingChanged, this, &TuningAnnouncer::changed);
     connect(&m_sweep, &SweepControl::sweepStarted, this, [this](SweepDirection direction) {
         m_sweepChange = (direction == SweepDirection::Up ? tr("Sweep up from %1 kHz")
                                                          : tr("Sweep down from %1 kHz"))
@@ -59,21 +56,22 @@ void TuningAnnouncer::changed()
 void TuningAnnouncer::sayChanges()
 {
     const TuningState now = m_chip.tuning();
+    const bool transmitChanged = now.transmitting != m_said.transmitting;
     QStringList parts;
     if (!m_sweepChange.isEmpty())
         parts << m_sweepChange;
-    if (m_transmitChanged)
+    if (transmitChanged)
         parts << (now.transmitting ? tr("Transmit on") : tr("Transmit off"));
     if (now.userMin != m_said.userMin || now.userMax != m_said.userMax)
         parts << tr("Band %1 to %2 kHz")
                      .arg(m_chip.FreqToStr(now.userMin), m_chip.FreqToStr(now.userMax));
     if (m_frequency1Moved && now.frequency1 != m_said.frequency1)
         parts << frequency(1);
-    if (now.frequency0 != m_said.frequency0 || (m_transmitChanged && now.transmitting))
+    if (now.frequency0 != m_said.frequency0 || (transmitChanged && now.transmitting))
         parts << frequency(0);
     m_pending = false;
     m_sweepChange.clear();
-    m_transmitChanged = m_frequency1Moved = false;
+    m_frequency1Moved = false;
     m_said = now;
     if (!parts.isEmpty())
         m_note->say(parts.join(QStringLiteral(", ")));

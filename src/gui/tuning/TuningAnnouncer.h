@@ -38,7 +38,6 @@ private:
 
     bool m_pending = false;
     QString m_sweepChange;
-    bool m_transmitChanged = false;
     bool m_frequency1Moved = false; // by anything but a step of the sweep
     // What was said or held when the last action ended.
     TuningState m_said;
