@@ -50,10 +50,10 @@ void BandControl::showChipBand()
 {
     m_page.showBandLimits(m_chip.FreqToStr(m_chip.GetUserMin()),
                           m_chip.FreqToStr(m_chip.GetUserMax()));
-    m_shownBand = bandText(m_chip.GetUserMin(), m_chip.GetUserMax());
-    m_page.showBand(listedBandShowing(m_bands.bands(), m_page.bandItem(), m_shownBand,
+    const QString shown = chipBandText();
+    m_page.showBand(listedBandShowing(m_bands.bands(), m_page.bandItem(), shown,
                                       m_chip.GetHardwareMin(), m_chip.GetHardwareMax()),
-                    m_shownBand);
+                    shown);
     m_page.resetSliderScale();
     m_page.showSliderPosition(
         sliderPosition(m_chip.Frequency1(), m_chip.GetUserMin(), m_chip.GetUserMax()));
@@ -77,8 +77,13 @@ void BandControl::BandBoxExit()
 
 void BandControl::leaveBandBox()
 {
-    if (m_page.bandText() != m_shownBand)
+    if (m_page.bandText() != chipBandText())
         BandBoxExit();
+}
+
+QString BandControl::chipBandText() const
+{
+    return bandText(m_chip.GetUserMin(), m_chip.GetUserMax());
 }
 
 void BandControl::BandBoxKeyDown(int key)

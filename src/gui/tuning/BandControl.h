@@ -34,6 +34,8 @@ private:
     // Leaving the box applies only a band typed there: the one shown stays as it is, and so
     // does Freq1 in it.
     void leaveBandBox();
+    // The chip's band as the box writes it.
+    QString chipBandText() const;
 
     TDdsChip &m_chip;
     Dialogs &m_dialogs;
@@ -41,5 +43,4 @@ private:
     DdsControlPage &m_page;
     FrequencyEntry &m_entry;
     SweepControl &m_sweep;
-    QString m_shownBand; // the text the program last gave the box
 };
