@@ -21,5 +21,4 @@ struct ChipOutputs {
 
     // The register a one-output chip puts on its output.
     int outputRegister() const { return transmitting ? 0 : 1; }
-    bool operator==(const ChipOutputs &) const = default;
 };

@@ -36,7 +36,6 @@ class PortOutput;
 class TDdsChip : public QObject {
     Q_OBJECT
 public:
-    static constexpr quint8 InitialPortShadow = PortLines::InitialShadow;
     static constexpr long double QuartzMin = ChipConfiguration::QuartzMin;
     static constexpr long double QuartzMax = ChipConfiguration::QuartzMax;
     static constexpr qint32 MinDivider = ChipConfiguration::MinDivider;

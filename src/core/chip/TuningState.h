@@ -27,12 +27,6 @@ struct Reloads {
     int first = 1; // the register number loaded first when both are
 
     bool of(int registerNumber) const { return registerNumber == 1 ? frequency1 : frequency0; }
-    Reloads &operator|=(const Reloads &other)
-    {
-        frequency1 = frequency1 || other.frequency1;
-        frequency0 = frequency0 || other.frequency0;
-        return *this;
-    }
     static Reloads both() { return {true, true, 1}; }
     bool operator==(const Reloads &) const = default;
 };
