@@ -47,39 +47,43 @@ struct Action {
     const char *name;
     bool keyed; // the action comes while transmitting
     std::function<void(TDdsChip &)> take;
-    // The AD9850's output word afterwards, worked out by hand: f x 2^32 / 125 MHz.
+    // The output word afterwards, worked out by hand: f x 2^32 / clock, rounded; the AD9850's
+    // clock is 125 MHz, the AD9851's 6 x 30 MHz.
     quint32 ad9850Output;
+    quint32 ad9851Output;
 };
 
 const Action Actions[] = {
     {"Freq1TypedOutsideTheBand", false,
      [](TDdsChip &c) { c.tune(withTypedFrequency(c.tuning(), 1, 7050, hardwareOf(c))); },
-     0x0e703afb},
+     0x0e703afb, 0x0a06d3a0},
     {"Freq0TypedOutsideTheBand", false,
      [](TDdsChip &c) { c.tune(withTypedFrequency(c.tuning(), 0, 7074, hardwareOf(c))); },
-     0x0795703f},
+     0x0795703f, 0x0544389e},
     {"Freq0TypedWhileKeyed", true,
      [](TDdsChip &c) { c.tune(withTypedFrequency(c.tuning(), 0, 7074, hardwareOf(c))); },
-     0x0e7cd035},
+     0x0e7cd035, 0x0a0f9097},
     {"BandChosen", false, [](TDdsChip &c) { c.tune(withChosenBand(c.tuning(), 7000, 7200)); },
-     0x0e560419},
+     0x0e560419, 0x09f49f4a},
     {"ClientsFrequencyOnAnotherBand", false,
      [](TDdsChip &c) {
          c.tune(withRemoteFrequencies(c.tuning(), 7074, 7074, hardwareOf(c), Bands));
      },
-     0x0e7cd035},
+     0x0e7cd035, 0x0a0f9097},
     {"ClientsFrequencyOnAnotherBandWhileKeyed", true,
      [](TDdsChip &c) {
          c.tune(withRemoteFrequencies(c.tuning(), 7074, 7074, hardwareOf(c), Bands));
      },
-     0x0e7cd035},
-    {"Swap", false, [](TDdsChip &c) { c.tune(withSwappedFrequencies(c.tuning())); }, 0x07ae147b},
+     0x0e7cd035, 0x0a0f9097},
+    {"Swap", false, [](TDdsChip &c) { c.tune(withSwappedFrequencies(c.tuning())); }, 0x07ae147b,
+     0x05555555},
     {"FieldLeftUnchanged", false,
      [](TDdsChip &c) { c.tune(withTypedFrequency(c.tuning(), 1, c.Frequency1(), hardwareOf(c))); },
-     0x0795703f},
-    {"TransmitOn", false, [](TDdsChip &c) { c.setTransmitting(true); }, 0x07ae147b},
-    {"TransmitOff", true, [](TDdsChip &c) { c.setTransmitting(false); }, 0x0795703f},
-    {"Calibration", false, [](TDdsChip &c) { c.calibrate(c.Quartz() * 1.0001L); }, 0x07953e8d},
+     0x0795703f, 0x0544389e},
+    {"TransmitOn", false, [](TDdsChip &c) { c.setTransmitting(true); }, 0x07ae147b, 0x05555555},
+    {"TransmitOff", true, [](TDdsChip &c) { c.setTransmitting(false); }, 0x0795703f, 0x0544389e},
+    {"Calibration", false, [](TDdsChip &c) { c.calibrate(c.Quartz() * 1.0001L); }, 0x07953e8d,
+     0x0544161b},
 };
 
 void PrintTo(const Action &a, std::ostream *out)
@@ -155,8 +159,9 @@ TEST_P(OneStep, PassesFromTheOldFrequencyToTheNewLoadingEachChangedRegisterOnce)
 
     // The output moves at most once: from its old word straight to its new one.
     EXPECT_LE(s.outputs.size(), 1) << "the output passed through a third frequency";
-    if (m.model == ChipModel::AD9850) {
-        EXPECT_EQ(decodedChip(port.bytes()).ad985x().active().word, action.ad9850Output);
+    if (m.model == ChipModel::AD9850 || m.model == ChipModel::AD9851) {
+        EXPECT_EQ(decodedChip(port.bytes()).ad985x().active().word,
+                  m.model == ChipModel::AD9850 ? action.ad9850Output : action.ad9851Output);
     }
     // Each register is loaded at most once; where its word changed, once; on a chip that keeps
     // both registers loaded, never where it stayed (the classic chip reloads what the action
