@@ -14,22 +14,35 @@
 #include <QIcon>
 #include <QLocale>
 
+namespace {
+
+// The language the settings file or the system chooses for the program beside it.
+QString chosenLanguage()
+{
+    return startLanguage(
+        FileNames::forExecutable(QCoreApplication::applicationFilePath()).IniFileName);
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
-    // Before the application, which needs a display.
-    if (const auto answer = ownOptionAnswer(argc, argv))
-        return answer->print();
+    // Answered without the application, which needs a display, but in the user's language.
+    if (const auto option = ownOption(argc, argv)) {
+        const QCoreApplication console(argc, argv);
+        const Translations translations(chosenLanguage());
+        return answerTo(*option).print();
+    }
     QApplication application(argc, argv);
-    if (const auto answer = unknownArgumentAnswer(QApplication::arguments()))
-        return answer->print();
     QApplication::setApplicationName(QStringLiteral("QUILMO"));
     // Docks and task switchers tie the windows to the desktop entry, and so to its icon.
     QApplication::setDesktopFileName(QStringLiteral("io.github.quilmo"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/io.github.quilmo.svg")));
     // Before the first window: every text is translated as it is built.
-    const QString language =
-        startLanguage(FileNames::forExecutable(QApplication::applicationFilePath()).IniFileName);
+    const QString language = chosenLanguage();
     const Translations translations(language);
+    if (const auto answer = unknownArgumentAnswer(QApplication::arguments()))
+        return answer->print();
     TMainForm *mainWindow = nullptr;
     bool endedWhileStarting = false;
     // The system ending the program waits for no one: whatever dialog is open, the files are

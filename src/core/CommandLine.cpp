@@ -47,18 +47,23 @@ int CommandLineAnswer::print() const
     return status;
 }
 
-std::optional<CommandLineAnswer> ownOptionAnswer(int argc, const char *const *argv)
+std::optional<OwnOption> ownOption(int argc, const char *const *argv)
 {
     for (int i = 1; i < argc; ++i) {
         const QByteArray argument(argv[i]);
         if (argument == "--")
             break;
         if (argument == "--help" || argument == "-h")
-            return CommandLineAnswer{helpText(), 0};
+            return OwnOption::Help;
         if (argument == "--version" || argument == "-v")
-            return CommandLineAnswer{versionText(), 0};
+            return OwnOption::Version;
     }
     return std::nullopt;
+}
+
+CommandLineAnswer answerTo(OwnOption option)
+{
+    return {option == OwnOption::Help ? helpText() : versionText(), 0};
 }
 
 std::optional<CommandLineAnswer> unknownArgumentAnswer(const QStringList &arguments)

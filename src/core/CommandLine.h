@@ -15,8 +15,12 @@ struct CommandLineAnswer {
     int print() const;
 };
 
+enum class OwnOption { Help, Version };
+
 // --help or --version, wherever they stand before a "--"; nothing when the window is to open.
-std::optional<CommandLineAnswer> ownOptionAnswer(int argc, const char *const *argv);
+std::optional<OwnOption> ownOption(int argc, const char *const *argv);
+// In the language installed when it is called.
+CommandLineAnswer answerTo(OwnOption option);
 
 // The arguments Qt has left: any one is unknown to the program.
 std::optional<CommandLineAnswer> unknownArgumentAnswer(const QStringList &arguments);

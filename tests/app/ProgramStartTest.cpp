@@ -174,18 +174,25 @@ void ProgramStartTest::commandLineIsAnsweredBeforeAnyWindow_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
-    QTest::addColumn<QString>("answer"); // its first line
+    QTest::addColumn<QString>("locale"); // LC_ALL, where not the tests' own
+    QTest::addColumn<QString>("answer"); // its first line; the whole message on an error
     const QString usage = "Usage: quilmo [OPTION]";
     const QString version = QString("quilmo ") + QUILMO_VERSION;
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << usage;
-    QTest::newRow("-h") << QStringList{"-h"} << 0 << usage;
-    QTest::newRow("--version") << QStringList{"--version"} << 0 << version;
-    QTest::newRow("-v") << QStringList{"-v"} << 0 << version;
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << QString() << usage;
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << QString() << usage;
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << QString() << version;
+    QTest::newRow("-v") << QStringList{"-v"} << 0 << QString() << version;
     QTest::newRow("after a Qt option")
-        << QStringList{"-platform", "xcb", "--version"} << 0 << version;
+        << QStringList{"-platform", "xcb", "--version"} << 0 << QString() << version;
     // Qt takes its own options; what is left is none of the program's.
-    QTest::newRow("unknown") << QStringList{"-platform", "offscreen", "--frequency=7074"} << 2
-                             << "quilmo: unknown argument --frequency=7074";
+    const QStringList unknown{"-platform", "offscreen", "--frequency=7074"};
+    QTest::newRow("unknown") << unknown << 2 << QString()
+                             << "quilmo: unknown argument --frequency=7074\nTry quilmo --help.\n";
+    QTest::newRow("--help in German") << QStringList{"--help"} << 0 << "de_DE.UTF-8"
+                                      << "Aufruf: quilmo [OPTION]";
+    QTest::newRow("unknown in German")
+        << unknown << 2 << "de_DE.UTF-8"
+        << "quilmo: unbekanntes Argument --frequency=7074\nVersuchen Sie quilmo --help.\n";
 }
 
 // As on a text console or over ssh: no X display, no Wayland, no platform chosen for Qt.
@@ -193,6 +200,7 @@ void ProgramStartTest::commandLineIsAnsweredBeforeAnyWindow()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
+    QFETCH(QString, locale);
     QFETCH(QString, answer);
     QTemporaryDir folder;
     const QString program = folder.filePath("quilmo");
@@ -202,6 +210,8 @@ void ProgramStartTest::commandLineIsAnsweredBeforeAnyWindow()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(display);
+    if (!locale.isEmpty())
+        environment.insert("LC_ALL", locale);
     quilmo.setProcessEnvironment(environment);
     quilmo.start(program, arguments);
     QVERIFY(quilmo.waitForFinished(20000));
@@ -216,8 +226,7 @@ void ProgramStartTest::commandLineIsAnsweredBeforeAnyWindow()
     } else {
         QCOMPARE(output, QString());
         // After whatever Qt tells of its own (XDG_RUNTIME_DIR as root).
-        const QString message = answer + "\nTry quilmo --help.\n";
-        QVERIFY2(error == message || error.endsWith('\n' + message), qPrintable(error));
+        QVERIFY2(error == answer || error.endsWith('\n' + answer), qPrintable(error));
     }
     // Answered before the program set up its files.
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"quilmo"});
