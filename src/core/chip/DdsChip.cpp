@@ -285,14 +285,20 @@ void TDdsChip::tune(const TuningStep &action)
 TuningState TDdsChip::clampedTuning(const TuningState &next) const
 {
     TuningState state;
-    // The band held stays as it is: clamped again, a degenerate one might move.
-    if (next.userMin == m_state.userMin && next.userMax == m_state.userMax)
+    // The band held stays as it is (clamped again, a degenerate one might move), unless a new
+    // clock's range no longer holds it.
+    const bool heldBandOutside =
+        m_hardwareMin <= m_hardwareMax &&
+        (m_state.userMin < m_hardwareMin || m_state.userMax > m_hardwareMax);
+    if (next.userMin == m_state.userMin && next.userMax == m_state.userMax && !heldBandOutside)
         std::tie(state.userMin, state.userMax) = std::pair(m_state.userMin, m_state.userMax);
     else
         std::tie(state.userMin, state.userMax) = band(next.userMin, next.userMax);
     state.frequency1 = Limit(next.frequency1, state.userMin, state.userMax);
     state.frequency0 = Limit(next.frequency0, state.userMin, state.userMax);
-    state.transmitting = next.transmitting && !m_transmitterClosed;
+    // A keyed output goes only where it was sent: a clamp that moves Freq0 ends the transmit.
+    state.transmitting =
+        next.transmitting && !m_transmitterClosed && state.frequency0 == next.frequency0;
     return state;
 }
 

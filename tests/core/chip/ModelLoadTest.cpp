@@ -269,6 +269,42 @@ TEST(ModelLoads, Ad985xPortSwitchEntersSerialModeAgain)
     EXPECT_EQ(chip.ad985x().active().control, 1);
 }
 
+// A new clock whose range no longer holds the keyed Freq0 would move the transmitter where no
+// one sent it: the transmit ends first, and the key is low before the chip is loaded again.
+TEST(ModelLoads, AClockThatMovesTheKeyedFreq0EndsTheTransmitFirst)
+{
+    ModelChip m(ChipModel::AD9850, 125000);
+    m.chip.setKeyingBit(7);
+    ASSERT_TRUE(m.chip.setTransmitting(true));
+    const QByteArray keyed = m.port.bytes();
+    ASSERT_TRUE(quint8(keyed.back()) & 0x80);
+
+    // 5 MHz reaches 2000 kHz at most: Freq0 3750 cannot stay.
+    ASSERT_TRUE(m.chip.configure(ChipConfiguration::clocked(ChipModel::AD9850, 5000),
+                                 m.chip.tuning()));
+    EXPECT_FALSE(m.chip.transmitting());
+    const QByteArray after = m.port.bytes().mid(keyed.size());
+    ASSERT_FALSE(after.isEmpty());
+    for (qsizetype i = 0; i < after.size(); ++i)
+        EXPECT_EQ(quint8(after[i]) & 0x80, 0) << "byte " << i << " after the new clock";
+}
+
+// A calibration that lowers the chip's top leaves no band or frequency above it.
+TEST(ModelLoads, ACalibrationBelowTheBandsTopBringsTheBandIntoTheNewRange)
+{
+    ModelChip m(ChipModel::AD9850, 125000);
+    m.chip.SetUserLimits(40000, 50000);
+    m.chip.SetFrequency1(50000);
+    ASSERT_EQ(m.chip.GetUserMax(), 50000);
+    ASSERT_EQ(m.chip.calibrate(124950), QString()); // 400 ppm low: the top is 49980 kHz
+
+    EXPECT_EQ(m.chip.GetHardwareMax(), 49980);
+    EXPECT_EQ(m.chip.GetUserMax(), 49980);
+    EXPECT_EQ(m.chip.Frequency1(), 49980);
+    // 0.4 x 2^32 rounded: the word of the chip's top.
+    EXPECT_EQ(ad985xUpdates(m.port.bytes()).last().word, 1717986918u);
+}
+
 TEST(ModelLoads, TransmitOnTheClassicChipWritesNothing)
 {
     ModelChip m(ChipModel::Classic, 55000);
