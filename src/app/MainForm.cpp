@@ -349,7 +349,8 @@ void TMainForm::closeEvent(QCloseEvent *event)
     m_chip->closeTransmitter();
     bool canClose = true;
     FormCloseQuery(canClose);
-    if (!canClose) {
+    // A signal meanwhile has ended the program for good.
+    if (!canClose && !m_filesWritten) {
         m_chip->reopenTransmitter();
         event->ignore();
         return;

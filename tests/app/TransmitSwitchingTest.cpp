@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include <functional>
+#include <utility>
 
 // Transmit switching on the whole program: its settings, and the ways a transmit ends without
 // the client that keyed it: the end of the program and the bound on a transmit's length.
@@ -57,6 +58,7 @@ private slots:
     void noByteOfAStartKeysTheTransmitter();
     void theEndAsksNothingWhileKeyed();
     void noOneKeysAgainOnceTheEndHasBegun();
+    void aSignalWhileTheCloseIsRefusedEndsTheTransmitterForGood();
     void aModelChangeEndsTheTransmitAndStartsTheNewChipUnkeyed_data();
     void aModelChangeEndsTheTransmitAndStartsTheNewChipUnkeyed();
     void calibrationNamesTheFrequencyTheOutputCarries();
@@ -277,6 +279,34 @@ void TransmitSwitchingTest::noOneKeysAgainOnceTheEndHasBegun()
              qPrintable(dialogs.errors.join('|')));
     QVERIFY(!keyedAgain);
     QVERIFY(!listening);
+    QVERIFY(!keyed(f, 0x80));
+}
+
+// The session ends (SIGTERM) while the close waits on the data base; its save then fails and
+// the close is refused: the end the signal began stays, and nobody can key again.
+void TransmitSwitchingTest::aSignalWhileTheCloseIsRefusedEndsTheTransmitterForGood()
+{
+    WatchingDialogs dialogs;
+    MainFormFixture f;
+    f.dialogsInUse = &dialogs;
+    f.writeFile(".INI", "[PTT]\nKeyingBit=7\n");
+    TMainForm &window = f.start();
+    f.showActive();
+    dialogs.textAnswers.push_back("net");
+    QTest::mouseClick(f.find<QPushButton>("ButtonDbAdd"), Qt::LeftButton);
+    QVERIFY(f.chip().setTransmitting(true));
+    ReadOnlyFolder locked(f.folder.path());
+    if (!locked.isLocked())
+        QSKIP("the folder cannot be made read-only here");
+    bool signalled = false;
+    dialogs.watch = [&] {
+        if (!std::exchange(signalled, true))
+            window.endBySignal();
+    };
+    dialogs.yesNoAnswers.push_back(true);
+    QVERIFY(f.chooseFromMenuBar(Qt::Key_F, Qt::Key_E));
+    QVERIFY(signalled);
+    QVERIFY(!f.chip().setTransmitting(true));
     QVERIFY(!keyed(f, 0x80));
 }
 
