@@ -128,7 +128,7 @@ void DesktopSessionTest::initTestCase()
     for (const char *tool : {"Xvfb", "openbox", "xdotool"}) {
         if (QStandardPaths::findExecutable(tool).isEmpty())
             QSKIP(qPrintable(
-                QString("%1 is not installed (scripts/setup.sh installs it)").arg(tool)));
+                QString("%1 is not installed (scripts/setup.sh --tests installs it)").arg(tool)));
     }
     xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
     QVERIFY(xvfb.waitForStarted());
@@ -526,7 +526,7 @@ void DesktopSessionTest::windowFrameStandsWhereItWasLeftAtEveryStart()
     for (const char *tool : {"xwininfo", "xprop"}) {
         if (QStandardPaths::findExecutable(tool).isEmpty())
             QSKIP(qPrintable(
-                QString("%1 is not installed (scripts/setup.sh installs it)").arg(tool)));
+                QString("%1 is not installed (scripts/setup.sh --tests installs it)").arg(tool)));
     }
     QVERIFY(addSettings("[QUILMO]\nmainLeft=200\nmainTop=150\n"));
     for (int start = 1; start <= 25; ++start) {
@@ -607,7 +607,7 @@ void DesktopSessionTest::signalDuringAStartMessageEndsTheProgramAtOnce()
 void DesktopSessionTest::windowCarriesTheIconAndTheClassOfItsDesktopEntry()
 {
     if (QStandardPaths::findExecutable("xprop").isEmpty())
-        QSKIP("xprop is not installed (scripts/setup.sh installs it)");
+        QSKIP("xprop is not installed (scripts/setup.sh --tests installs it)");
     startProgram();
     QProcess xprop;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -671,7 +671,7 @@ void DesktopSessionTest::signalWhileTransmittingDropsTheKeyingLine()
 void DesktopSessionTest::openingBringsTheDatabaseWindowFromBehindTheMainWindow()
 {
     if (QStandardPaths::findExecutable("xprop").isEmpty())
-        QSKIP("xprop is not installed (scripts/setup.sh installs it)");
+        QSKIP("xprop is not installed (scripts/setup.sh --tests installs it)");
     startProgram();
     key("F2");
     QString database;
