@@ -44,7 +44,8 @@ command=$(grep -E '^    apt-get update && apt-get install --no-install-recommend
     fail "run.sh does not say which command to run as root"
 read -ra named <<<"${command#*--no-install-recommends }"
 for package in libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openbox xdotool x11-utils \
-    libhamlib-utils e2fsprogs groff-base; do
+    libhamlib-utils e2fsprogs groff-base dbus-daemon at-spi2-core python3-pyatspi orca \
+    speech-dispatcher-espeak-ng qemu-system-x86 busybox-static cpio gpiod debootstrap lintian; do
     [[ " ${named[*]} " != *" $package "* ]] || fail "run.sh asks for $package, which only the tests need"
 done
 
