@@ -13,7 +13,6 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
 
 void ChipSettings::read(const IniFile &ini)
 {
@@ -114,10 +113,7 @@ void ChipSettings::readChip(const IniFile &ini, ChipModel model)
                            : divMulIndex == 1 ? tDivMul::Multiply
                                               : m_chip.DivMul();
     configuration.plans = storedPlans(ini);
-    if (const QString refusal = clockRefusal(
-            model, configuration.divMul,
-            std::clamp(configuration.divider, TDdsChip::MinDivider, TDdsChip::MaxDivider));
-        !refusal.isEmpty())
+    if (const QString refusal = configuration.clockRefusal(); !refusal.isEmpty())
         m_dialogs.showError(refusal);
 
     TuningState tuning;

@@ -39,10 +39,14 @@ std::pair<long double, long double> ChipConfiguration::chipRange() const
     return {chipClock / std::ldexp(1.0L, held().bits), chipClock * HardwareMaxFactor};
 }
 
+QString ChipConfiguration::clockRefusal() const
+{
+    return ::clockRefusal(model, divMul, std::clamp(divider, MinDivider, MaxDivider));
+}
+
 QString ChipConfiguration::refusal() const
 {
-    if (QString why = clockRefusal(model, divMul, std::clamp(divider, MinDivider, MaxDivider));
-        !why.isEmpty())
+    if (QString why = clockRefusal(); !why.isEmpty())
         return why;
     if (QString why = loadRefusal(); !why.isEmpty())
         return why;
@@ -53,7 +57,7 @@ QString ChipConfiguration::refusal() const
 ChipConfiguration ChipConfiguration::withFallbacks() const
 {
     ChipConfiguration fallen = *this;
-    if (!clockRefusal(model, divMul, std::clamp(divider, MinDivider, MaxDivider)).isEmpty()) {
+    if (!clockRefusal().isEmpty()) {
         fallen.divMul = tDivMul::Divide;
         fallen.divider = 1;
     }

@@ -45,6 +45,9 @@ struct ChipConfiguration {
     // The output range, in chip terms, of the held values.
     std::pair<long double, long double> chipRange() const;
 
+    // Why the model cannot make its clock from the quartz so (its divider or multiplier); empty
+    // when it can.
+    QString clockRefusal() const;
     // Why the chip cannot be configured so, for the user; empty when it can. The first reason
     // only: a clock the model cannot make, a crystal or clock it does not take, plans that
     // reach no dial frequency.

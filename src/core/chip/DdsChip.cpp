@@ -189,7 +189,7 @@ void TDdsChip::SetFrequency0(long double value)
 bool TDdsChip::configure(const ChipConfiguration &configuration, std::optional<TuningState> tuning)
 {
     const ChipConfiguration held = configuration.held();
-    if (!clockRefusal(held.model, held.divMul, held.divider).isEmpty())
+    if (!held.clockRefusal().isEmpty())
         return false;
     const auto [chipMin, chipMax] = held.chipRange();
     if (!held.plans.refusal(chipMin, chipMax).isEmpty())
