@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>the whole file could not be kept as %1 first: %2</source>
+        <translation>die ganze Datei ließ sich nicht zuvor als %1 sichern: %2</translation>
+    </message>
+</context>
+<context>
     <name>BandControl</name>
     <message>
         <source>Range error. Maximum range is<byte value="xd"/>%1-%2</source>
@@ -25,10 +32,6 @@
     <message>
         <source>a NUL or Ctrl-Z character</source>
         <translation>einem NUL- oder Strg-Z-Zeichen</translation>
-    </message>
-    <message>
-        <source>the whole file could not be kept as %1 first: %2</source>
-        <translation>die ganze Datei ließ sich nicht zuvor als %1 sichern: %2</translation>
     </message>
 </context>
 <context>
@@ -725,49 +728,6 @@ Prüfen Sie Verdrahtung, Stromversorgung und Adresse der Platine: i2cdetect list
     </message>
 </context>
 <context>
-    <name>PortDevices</name>
-    <message>
-        <source>%1 (not used yet)</source>
-        <translation>%1 (noch nicht benutzt)</translation>
-    </message>
-    <message>
-        <source>Writing to %1 failed: %2. The device may have been removed.</source>
-        <translation>Das Schreiben auf %1 schlug fehl: %2. Das Gerät wurde vielleicht entfernt.</translation>
-    </message>
-    <message>
-        <source>unknown error</source>
-        <translation>unbekannter Fehler</translation>
-    </message>
-    <message>
-        <source>Plug it in again and choose its port again on the Configure page.</source>
-        <translation>Stecken Sie es wieder ein und wählen Sie seinen Port auf der Seite Konfiguration erneut.</translation>
-    </message>
-    <message>
-        <source>%1 failed</source>
-        <translation>%1 ausgefallen</translation>
-    </message>
-    <message>
-        <source>%1 does not carry the chip model chosen: the Si5351A needs an I2C bus (i2c:BUS[:ADDRESS]), a DDS chip needs data lines (a parallel port, ftdi:, gpio: or file:).</source>
-        <translation>%1 passt nicht zum gewählten Chipmodell: Der Si5351A braucht einen I2C-Bus (i2c:BUS[:ADDRESS]), ein DDS-Chip braucht Datenleitungen (eine Parallelschnittstelle, ftdi:, gpio: oder file:).</translation>
-    </message>
-    <message>
-        <source>Choose the chip that the device carries on the Configure page, or name the device for the chip in the section PORT of the settings file.</source>
-        <translation>Wählen Sie auf der Seite Konfiguration den Chip, der an dem Gerät hängt, oder nennen Sie das Gerät für den Chip im Abschnitt PORT der Einstellungsdatei.</translation>
-    </message>
-    <message>
-        <source>%1 does not carry this chip</source>
-        <translation>%1 passt nicht zu diesem Chip</translation>
-    </message>
-    <message>
-        <source>Writing to %1 failed: %2.</source>
-        <translation>Das Schreiben auf %1 schlug fehl: %2.</translation>
-    </message>
-    <message>
-        <source>Check the chip&apos;s wiring and power: QUILMO sets the chip up anew with the next change of a frequency.</source>
-        <translation>Prüfen Sie Verdrahtung und Versorgung des Chips: QUILMO richtet den Chip bei der nächsten Frequenzänderung neu ein.</translation>
-    </message>
-</context>
-<context>
     <name>Memories</name>
     <message>
         <source>%1 added, %2 skipped as duplicates, %3 refused.</source>
@@ -951,6 +911,49 @@ Prüfen Sie Verdrahtung, Stromversorgung und Adresse der Platine: i2cdetect list
     <message>
         <source>%1 not found</source>
         <translation>%1 nicht gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>PortDevices</name>
+    <message>
+        <source>%1 (not used yet)</source>
+        <translation>%1 (noch nicht benutzt)</translation>
+    </message>
+    <message>
+        <source>Writing to %1 failed: %2. The device may have been removed.</source>
+        <translation>Das Schreiben auf %1 schlug fehl: %2. Das Gerät wurde vielleicht entfernt.</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>Plug it in again and choose its port again on the Configure page.</source>
+        <translation>Stecken Sie es wieder ein und wählen Sie seinen Port auf der Seite Konfiguration erneut.</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>%1 ausgefallen</translation>
+    </message>
+    <message>
+        <source>%1 does not carry the chip model chosen: the Si5351A needs an I2C bus (i2c:BUS[:ADDRESS]), a DDS chip needs data lines (a parallel port, ftdi:, gpio: or file:).</source>
+        <translation>%1 passt nicht zum gewählten Chipmodell: Der Si5351A braucht einen I2C-Bus (i2c:BUS[:ADDRESS]), ein DDS-Chip braucht Datenleitungen (eine Parallelschnittstelle, ftdi:, gpio: oder file:).</translation>
+    </message>
+    <message>
+        <source>Choose the chip that the device carries on the Configure page, or name the device for the chip in the section PORT of the settings file.</source>
+        <translation>Wählen Sie auf der Seite Konfiguration den Chip, der an dem Gerät hängt, oder nennen Sie das Gerät für den Chip im Abschnitt PORT der Einstellungsdatei.</translation>
+    </message>
+    <message>
+        <source>%1 does not carry this chip</source>
+        <translation>%1 passt nicht zu diesem Chip</translation>
+    </message>
+    <message>
+        <source>Writing to %1 failed: %2.</source>
+        <translation>Das Schreiben auf %1 schlug fehl: %2.</translation>
+    </message>
+    <message>
+        <source>Check the chip&apos;s wiring and power: QUILMO sets the chip up anew with the next change of a frequency.</source>
+        <translation>Prüfen Sie Verdrahtung und Versorgung des Chips: QUILMO richtet den Chip bei der nächsten Frequenzänderung neu ein.</translation>
     </message>
 </context>
 <context>
@@ -1368,10 +1371,6 @@ Quellcode: %1</translation>
     <message>
         <source>saved</source>
         <translation>gespeichert</translation>
-    </message>
-    <message>
-        <source>the whole file could not be kept as %1 first: %2</source>
-        <translation>die ganze Datei ließ sich nicht zuvor als %1 sichern: %2</translation>
     </message>
     <message>
         <source>Import</source>

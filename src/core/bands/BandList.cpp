@@ -36,11 +36,8 @@ bool BandList::save(QString *error)
 {
     if (m_path.isEmpty() || m_fileUnread)
         return true;
-    if (m_keepOriginal && !keepBackup(m_path, error)) {
-        *error =
-            tr("the whole file could not be kept as %1 first: %2").arg(backupName(m_path), *error);
+    if (m_keepOriginal && !keepBackup(m_path, error))
         return false;
-    }
     if (!writeFileAtomically(m_path, bandFileText(m_bands), error))
         return false;
     m_keepOriginal = false;

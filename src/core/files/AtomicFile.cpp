@@ -3,6 +3,7 @@
 
 #include "core/SystemError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -65,16 +66,17 @@ bool keepBackup(const QString &path, QString *error)
     QFile file(path);
     if (!file.exists())
         return true;
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    const QByteArray contents = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return writeFileAtomically(backupName(path), contents, error);
+    QString why;
+    QByteArray contents;
+    if (file.open(QIODevice::ReadOnly))
+        contents = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        why = file.errorString();
+    else if (writeFileAtomically(backupName(path), contents, &why))
+        return true;
+    if (error)
+        *error = QCoreApplication::translate("AtomicFile",
+                                             "the whole file could not be kept as %1 first: %2")
+                     .arg(backupName(path), why);
+    return false;
 }

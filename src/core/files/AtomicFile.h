@@ -12,5 +12,6 @@ bool writeFileAtomically(const QString &path, const QByteArray &contents, QStrin
 // The name of a file's copy kept beside it: NAME.bak.
 QString backupName(const QString &path);
 // Copies the file, as it is on the disk, to backupName(path), replacing an older copy. True when
-// the copy is on the disk or there is no file to copy; false with the reason in error.
+// the copy is on the disk or there is no file to copy; false with the reason in error, for the
+// user: that the whole file could not be kept, and why.
 bool keepBackup(const QString &path, QString *error = nullptr);

@@ -291,18 +291,10 @@ bool TFrequencyDataBase::ButLoadClick()
 bool TFrequencyDataBase::ButSaveClick()
 {
     const DatabaseDocument::Saving saving = m_document.save();
-    switch (saving.failure) {
-    case DatabaseDocument::Saving::NoBackup:
-        reportFileError(tr("saved"), tr("the whole file could not be kept as %1 first: %2")
-                                         .arg(backupName(m_document.fileName()), saving.reason));
-        return false;
-    case DatabaseDocument::Saving::NotWritten:
-        reportFileError(tr("saved"), saving.reason);
-        return false;
-    case DatabaseDocument::Saving::None:
-        break;
-    }
-    return true;
+    if (saving)
+        return true;
+    reportFileError(tr("saved"), saving.reason);
+    return false;
 }
 
 bool TFrequencyDataBase::ImportClick()
