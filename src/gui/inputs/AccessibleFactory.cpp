@@ -224,7 +224,7 @@ QAccessibleInterface *quilmoAccessible(const QString &className, QObject *object
         return new SliderAccessible(static_cast<ScrollBar *>(widget));
     if (className == QLatin1String("SpokenNote"))
         return new QAccessibleWidget(widget, QAccessible::StatusBar);
-    if (className == QLatin1String("QWidget") && qobject_cast<SpokenNote *>(widget->parent()))
+    if (className == QLatin1String("SpokenText"))
         return new QAccessibleWidget(widget, QAccessible::Notification);
     return nullptr;
 }

@@ -5,7 +5,7 @@
 
 #include <QAccessible>
 
-SpokenNote::SpokenNote(QWidget *window) : QWidget(window), m_text(new QWidget(this))
+SpokenNote::SpokenNote(QWidget *window) : QWidget(window), m_text(new SpokenText(this))
 {
     installAccessibleFactory();
     setObjectName(QStringLiteral("SpokenNote"));

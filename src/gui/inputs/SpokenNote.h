@@ -3,6 +3,13 @@
 
 #include <QWidget>
 
+// The note's text, a notification inside the status bar.
+class SpokenText : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+
 // A status line that a screen reader speaks and nobody sees: each say() is read out once,
 // whatever has the focus. Qt 6.4 has no call that makes a screen reader speak; Orca speaks a
 // notification inside a status bar when it is shown, so the note shows its text anew. Where Qt
@@ -17,5 +24,6 @@ public:
     QWidget *text() const { return m_text; }
 
 private:
-    QWidget *m_text;
+    SpokenText *m_text;
 };
+
