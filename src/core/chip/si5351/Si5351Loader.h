@@ -24,8 +24,8 @@ struct Si5351Setup {
 // CLK1 (PLL B, MultiSynth 1), CLK2 off, each output driving 8 mA. It remembers what the chip
 // holds, so that each load writes only the registers that change, and orders the writes so
 // that an output carries its old frequency, its new one or nothing, never a third: a change
-// that one transfer cannot make at once (a PLL and its MultiSynth, a mode bit, a PLL reset)
-// turns the output off around it.
+// that one transfer cannot make at once (a PLL and its MultiSynth, a PLL reset) turns the
+// output off around it, and a mode bit goes where it changes no frequency.
 class Si5351Loader {
 public:
     using Registers = std::array<quint8, 256>;
