@@ -437,7 +437,7 @@ void TDdsChip::followReplacedDevice()
 
 void TDdsChip::setKeyingBit(int bit)
 {
-    const int keyingBit = bit >= 4 && bit <= 7 ? bit : 0;
+    const int keyingBit = PortLines::keyingBitOf(bit);
     if (keyingBit == m_lines.keyingBit())
         return;
     endTransmit();

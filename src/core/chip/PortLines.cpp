@@ -67,7 +67,7 @@ int PortLines::registersPerTransfer() const
 
 void PortLines::setKeyingBit(int bit)
 {
-    const int keyingBit = bit >= 4 && bit <= 7 ? bit : 0;
+    const int keyingBit = keyingBitOf(bit);
     if (keyingBit == m_keyingBit)
         return;
     if (m_keyingBit != 0)

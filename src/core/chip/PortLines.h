@@ -41,6 +41,8 @@ public:
     // Whether the chip on the port takes data lines, beside which a keying line can run.
     void setDataLines(bool dataLines) { m_dataLines = dataLines; }
     bool carriesKeyingLine() const { return m_dataLines && m_keyingBit != 0; }
+    // The keying bit a number stands for: 4 to 7 as they are, anything else none (0).
+    static constexpr int keyingBitOf(int bit) { return bit >= 4 && bit <= 7 ? bit : 0; }
     // The data bit (4 to 7) that is high while keyed, 0 for none. The line left goes low at once
     // where a byte has gone out since the port was chosen (before, the first byte carries it).
     void setKeyingBit(int bit);
