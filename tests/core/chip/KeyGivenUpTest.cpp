@@ -7,8 +7,8 @@
 #include "QtPrinters.h"
 #include "core/chip/DdsChip.h"
 #include "core/chip/TransmitBound.h"
-#include "core/ports/PortDevices.h"
 #include "core/ports/PortDeviceFactory.h"
+#include "core/ports/PortDevices.h"
 #include "remote/RigctlSession.h"
 
 #include <QCoreApplication>
@@ -202,7 +202,15 @@ const Way Ways[] = {
      },
      0},
     {"TheKeyingLineRemoved", [](Station &s) { s.chip.setKeyingBit(0); }, Ad9850Word3703},
-    {"TheKeyingLineMoved", [](Station &s) { s.chip.setKeyingBit(7); }, Ad9850Word3703},
+    {"TheKeyingLineMoved",
+     [](Station &s) {
+         const qsizetype before = s.bytes().size();
+         s.chip.setKeyingBit(7);
+         // The new line does not take the transmit over (GPIO's fifth line is D5 here).
+         for (const char byte : s.bytes().mid(before))
+             EXPECT_EQ(quint8(byte) & 0x80, 0);
+     },
+     Ad9850Word3703},
     {"TheClientLost", [](Station &s) { s.client.leave(); }, Ad9850Word3703,
      [](Station &s) { EXPECT_EQ(s.client.feed("T 1\n"), "RPRT 0\n"); }},
     {"TheTransmitBound", waitForTheBound, Ad9850Word3703, keyWithABound},
