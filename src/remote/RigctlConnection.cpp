@@ -100,7 +100,8 @@ void RigctlConnection::receive()
     } else if (got == 0) {
         m_inputEnded = true;
     } else if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
-        m_inputEnded = m_outputEnded = true;
+        m_inputEnded = true;
+        endOutput();
     }
 }
 
@@ -116,11 +117,16 @@ void RigctlConnection::send()
         } else if (put < 0 && errno == EINTR) {
             continue;
         } else {
-            // The client is gone; what it sent is still carried out.
-            m_outputEnded = true;
-            m_unsent.clear();
+            endOutput();
         }
     }
+}
+
+// The client is gone: what it sent is still carried out, and its replies are dropped.
+void RigctlConnection::endOutput()
+{
+    m_outputEnded = true;
+    m_unsent.clear();
 }
 
 void RigctlConnection::end()

@@ -38,6 +38,7 @@ private:
     void serve();
     void receive();
     void send();
+    void endOutput();
     void end();
     void closeDescriptor();
 

@@ -29,8 +29,8 @@ struct RigctlLimits {
     qint64 maxReplyBytes = 1024;
 
     // The most the server holds for one client, whatever it sends or leaves unread: unsent
-    // replies up to the bound plus one turn's replies, and its input in the socket's buffer, the
-    // slice being run and a line still arriving.
+    // replies up to the bound plus one turn's replies, and its input: the slice read from the
+    // socket, the slice being run and a line still arriving.
     constexpr qint64 heldBytesPerClient() const
     {
         return maxUnsentBytes + commandsPerTurn * maxReplyBytes + 2 * inputSliceBytes +
