@@ -309,6 +309,8 @@ void ScreenReaderTest::eachActionIsSpokenOnceWithWhatItChanged_data()
     QTest::newRow("field left unchanged") << "Tab from Freq1 to Freq0, Tab" << QStringList{};
     QTest::newRow("both frequencies on demand")
         << "F3" << QStringList{"Freq 1 3703,000 kHz, Freq 0 3750,000 kHz"};
+    QTest::newRow("both frequencies from the data base window")
+        << "F2, F3" << QStringList{"Freq 1 3703,000 kHz, Freq 0 3750,000 kHz"};
 }
 
 // Whoever changes the tuning, the change is spoken once it is done: one text for one action,
@@ -366,6 +368,12 @@ void ScreenReaderTest::eachActionIsSpokenOnceWithWhatItChanged()
              QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
          }},
         {"F3", [&] { QTest::keyClick(window, Qt::Key_F3); }},
+        {"F2, F3",
+         [&] {
+             QTest::keyClick(window, Qt::Key_F2);
+             QTRY_COMPARE(QApplication::activeWindow(), &f->database());
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+         }},
     };
     actions.at(action)();
     QCoreApplication::processEvents();
