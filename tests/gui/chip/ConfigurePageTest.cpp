@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/chip/ConfigurePage.h"
 
+#include "FakeGpioLines.h"
 #include "MainFormFixture.h"
 #include "RealInput.h"
+#include "RecordingPort.h"
+#include "core/ports/PortDeviceFactory.h"
 #include "gui/inputs/EnterEdit.h"
 #include "gui/inputs/RadioGroup.h"
 #include "gui/shell/PageBook.h"
@@ -44,6 +47,7 @@ private slots:
     void aPortSwitchReturnsToReceiveFirst();
     void theWheelOverTheNewBoxesChangesNothing();
     void aKeyingLineIsOfferedOnlyWhereItCanRun();
+    void aKeyingLineIsOfferedOnlyOnAPortThatCarriesIt();
 
 private:
     void configureNow() { QTest::mouseClick(f->find<QPushButton>("ButConfigNow"), Qt::LeftButton); }
@@ -556,6 +560,35 @@ void ConfigurePageTest::aKeyingLineIsOfferedOnlyWhereItCanRun()
     QVERIFY(!keying->isEnabled());
     QCOMPARE(keying->currentText(), QString("D5"));
     QVERIFY(pickChip("AD9850"));
+    QVERIFY(keying->isEnabled());
+}
+
+// LPT2 is four GPIO lines, with no fifth for the key: choosing it greys the choice out, and
+// LPT1 brings it back.
+void ConfigurePageTest::aKeyingLineIsOfferedOnlyOnAPortThatCarriesIt()
+{
+    f.reset();
+    FakeGpioState gpio; // outlives the window's devices
+    MainFormFixture station;
+    station.writeFile(".INI", "[PORT]\nLPT2=gpio:gpiochip0:17,27,22,23\n");
+    station.opener = [&](const QString &name) {
+        if (name.startsWith(QLatin1String("gpio:")))
+            return openPortDeviceWith(
+                name, {.gpio = [&gpio] { return std::make_unique<FakeGpioLines>(gpio); }});
+        PortDeviceOpening opening;
+        opening.device = std::make_unique<RecordingDevice>(&station.lptBytes[1]);
+        return opening;
+    };
+    station.start();
+    station.showActive();
+    QVERIFY(station.clickTab(PageBook::Configure));
+    auto *keying = station.find<QComboBox>("ComboKeying");
+    auto *ports = station.find<RadioGroup>("RadioGroupLPT");
+    QVERIFY(keying->isEnabled());
+    QVERIFY(MainFormFixture::clickEntry(ports, 1));
+    QCOMPARE(station.chip().PortIndex(), qint16(2));
+    QVERIFY(!keying->isEnabled());
+    QVERIFY(MainFormFixture::clickEntry(ports, 0));
     QVERIFY(keying->isEnabled());
 }
 
