@@ -314,8 +314,11 @@ void TDdsChip::step(const TuningState &next, Reloads reloads)
     reloads.frequency1 = reloads.frequency1 || to.frequency1 != from.frequency1;
     reloads.frequency0 = reloads.frequency0 || to.frequency0 != from.frequency0;
     load(reloads);
+    // A chip that does not follow is not keyed, and nobody is told it transmits.
     if (keyRises && m_inStep)
         m_lines.setKeyed(true);
+    else if (keyRises)
+        m_state.transmitting = false;
     emitTuning(from, reloads);
     followReplacedDevice();
 }

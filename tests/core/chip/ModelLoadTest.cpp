@@ -280,8 +280,8 @@ TEST(ModelLoads, AClockThatMovesTheKeyedFreq0EndsTheTransmitFirst)
     ASSERT_TRUE(quint8(keyed.back()) & 0x80);
 
     // 5 MHz reaches 2000 kHz at most: Freq0 3750 cannot stay.
-    ASSERT_TRUE(m.chip.configure(ChipConfiguration::clocked(ChipModel::AD9850, 5000),
-                                 m.chip.tuning()));
+    ASSERT_TRUE(
+        m.chip.configure(ChipConfiguration::clocked(ChipModel::AD9850, 5000), m.chip.tuning()));
     EXPECT_FALSE(m.chip.transmitting());
     const QByteArray after = m.port.bytes().mid(keyed.size());
     ASSERT_FALSE(after.isEmpty());
@@ -349,6 +349,25 @@ TEST(ModelLoads, RefusedClocksChangeNothingAndWriteNothing)
         EXPECT_EQ(m.chip.DivMul(), tDivMul::Divide);
         EXPECT_TRUE(m.port.writes.empty());
     }
+}
+
+// A clock above the model's limit, as a settings file may hold it, loads nothing: a transmit
+// asked for then is refused, not told as done with the key left down.
+TEST(ModelLoads, ATransmitOnAChipThatLoadsNothingIsRefused)
+{
+    ModelChip m(ChipModel::AD9850, 125000);
+    m.chip.setKeyingBit(7);
+    ASSERT_TRUE(
+        m.chip.configure(ChipConfiguration::clocked(ChipModel::AD9850, 200000), m.chip.tuning()));
+    ASSERT_NE(m.chip.configuration().loadRefusal(), QString());
+    QList<bool> told;
+    QObject::connect(&m.chip, &TDdsChip::transmittingChanged, [&told](bool on) { told << on; });
+    m.port.clear();
+    EXPECT_FALSE(m.chip.setTransmitting(true));
+    EXPECT_FALSE(m.chip.transmitting());
+    EXPECT_TRUE(told.isEmpty());
+    for (const RecordingOutput::Write &w : m.port.writes)
+        EXPECT_EQ(w.value & 0x80, 0);
 }
 
 TEST(ModelLoads, AModelIsRefusedOnAClockItCannotMake)
