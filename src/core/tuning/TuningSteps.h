@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/chip/FrequencyPlan.h"
 #include "core/chip/TuningState.h"
 
 #include <QStringList>
@@ -9,11 +10,8 @@
 
 // The step each action takes from the tuning it starts in: where it leads and which registers it
 // sets, so that the chip takes the action as one step. The chip clamps what these give into the
-// hardware range and the band. Hardware limits are the chip's, in kHz.
-struct HardwareRange {
-    long double minimum = 0;
-    long double maximum = 0;
-};
+// hardware range and the band. Hardware limits are the dial frequencies the chip reaches, in kHz.
+using HardwareRange = DialRange;
 
 // A frequency slid, swept or stepped to for register 1 or 0, into the band as it stands.
 TuningStep withFrequency(const TuningState &now, int registerNumber, long double frequency);

@@ -105,7 +105,7 @@ bool RemoteControl::inStep() const
     return m_chip.inStep();
 }
 
-HardwareRange RemoteControl::hardware() const
+DialRange RemoteControl::hardware() const
 {
     return {m_chip.GetHardwareMin(), m_chip.GetHardwareMax()};
 }

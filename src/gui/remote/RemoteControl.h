@@ -11,7 +11,7 @@ class IniFile;
 class PreferencesPage;
 class RigctlServer;
 class TDdsChip;
-struct HardwareRange;
+struct DialRange;
 
 // Lets other radio programs read and tune the frequencies and switch transmit over Hamlib's
 // rigctld protocol. Off until the user switches it on; a client's command reaches the chip as
@@ -46,7 +46,7 @@ signals:
     void StopSweep();
 
 private:
-    HardwareRange hardware() const;
+    DialRange hardware() const;
     void showStatus(const QString &status);
 
     TDdsChip &m_chip;
