@@ -492,6 +492,9 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"BandChange14To3Mhz", {14.074e6L, 3.75e6L}, {3.573e6L, 3.75e6L}, 32, false},
         StepCase{"TenHertzStep", {7.074e6L, 3.75e6L}, {7.07401e6L, 3.75e6L}, 32, true},
         StepCase{"Freq0Alone", {3.703e6L, 3.75e6L}, {3.703e6L, 3.76e6L}, 32, true},
+        // An adapter that takes twelve registers at a time: each PLL still in one transfer.
+        StepCase{
+            "BothPllsOnAShortAdapter", {7.074e6L, 3.703e6L}, {7.07401e6L, 3.70301e6L}, 12, true},
         StepCase{
             "KilohertzStepWithoutBlockWrites", {7.144e6L, 3.75e6L}, {7.145e6L, 3.75e6L}, 1, false},
         StepCase{"BothOutputsApart", {7.074e6L, 7.074e6L}, {14.074e6L, 21.074e6L}, 32, false},

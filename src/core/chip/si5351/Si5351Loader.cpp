@@ -98,26 +98,33 @@ bool same(const Si5351Loader::Registers &a, const Si5351Loader::Registers &b, in
 }
 
 // The groups that differ from what the chip holds (all without `before`), adjacent ones joined,
-// each transfer at most `maxTransfer` registers long. A group that takes several transfers
-// anyway gets only its changed registers.
+// each transfer at most `maxTransfer` registers long. A group that fits one transfer goes in one,
+// so that a divider changes at once; one that takes several anyway gets only its changed
+// registers (all of them at a setup).
 QList<I2cWrite> runs(std::span<const Group> groups, const Si5351Loader::Registers &after,
                      const std::optional<Si5351Loader::Registers> &before, int maxTransfer)
 {
     QList<I2cWrite> writes;
-    const auto append = [&](int reg) {
-        const char value = char(after[reg]);
-        if (!writes.isEmpty() && writes.back().firstRegister + writes.back().values.size() == reg &&
-            writes.back().values.size() < maxTransfer)
-            writes.back().values += value;
-        else
-            writes.append({quint8(reg), QByteArray(1, value)});
+    // Whether `count` registers from `reg` on can go on in the last write.
+    const auto continues = [&](int reg, int count) {
+        return !writes.isEmpty() &&
+               writes.back().firstRegister + writes.back().values.size() == reg &&
+               writes.back().values.size() + count <= maxTransfer;
     };
     for (const Group &group : groups) {
         if (before && same(after, *before, group.first, group.size))
             continue;
+        const bool whole = group.size <= maxTransfer;
+        if (whole && !continues(group.first, group.size))
+            writes.append({quint8(group.first), QByteArray()});
         for (int reg = group.first; reg < group.first + group.size; ++reg) {
-            if (!before || group.size <= maxTransfer || after[reg] != (*before)[reg])
-                append(reg);
+            if (whole) {
+                writes.back().values += char(after[reg]);
+            } else if (!before || after[reg] != (*before)[reg]) {
+                if (!continues(reg, 1))
+                    writes.append({quint8(reg), QByteArray()});
+                writes.back().values += char(after[reg]);
+            }
         }
     }
     return writes;
